@@ -1,0 +1,13 @@
+#ifndef STARTUP_H
+#define STARTUP_H
+
+#include <QString>
+
+// The version text of the executable at path: its four file-version numbers
+// joined by dots, or "1.0.0.0" when it carries none.
+QString versionText(const QString &executablePath);
+
+// Name, version, organisation and window icon of the running application.
+void setApplicationIdentity(const QString &version);
+
+#endif // STARTUP_H

@@ -1,0 +1,4 @@
+#ifndef TEXTFILTER_H
+#define TEXTFILTER_H
+#include <QString>
+#endif
