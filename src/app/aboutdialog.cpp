@@ -1,11 +1,26 @@
 #include "aboutdialog.h"
 #include "ui_aboutdialog.h"
 
+#include "buildinfo.h"
+#include "startup.h"
+
+#include <QApplication>
+
 AboutDialog::AboutDialog(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::AboutDialog)
 {
     ui->setupUi(this);
+    ui->label_2->setText(noticeHtml());
+    setAttribute(Qt::WA_DeleteOnClose);
+    ui->name_label->setText(QStringLiteral("<span style=\" font-size:24pt;\">%1</span>")
+                                    .arg(QApplication::applicationName().toHtmlEscaped()));
+    ui->version_label->setText(QStringLiteral("<span style=\" font-size:18pt;\">%1</span>")
+                                       .arg(QApplication::applicationVersion().toHtmlEscaped()));
+    ui->icon_label->setPixmap(QApplication::windowIcon().pixmap(QSize(128, 128), QIcon::Normal, QIcon::Off));
+    connect(ui->close_button, &QPushButton::clicked, this, &AboutDialog::close);
+    adjustSize();
+    setFixedSize(width(), height());
 }
 
 AboutDialog::~AboutDialog()

@@ -7,6 +7,7 @@ namespace Ui {
 class AboutDialog;
 }
 
+// The About box: the application's icon, name, version and the maker's notice.
 class AboutDialog : public QDialog
 {
     Q_OBJECT

@@ -3,10 +3,14 @@
 
 #include <QMainWindow>
 
+class TabElement;
+
 namespace Ui {
 class MainWindow;
 }
 
+// The application's only top-level window: every open decision is one page
+// of its tab widget, and it owns the commands that act on them.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -15,7 +19,37 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
+    // The decision of the current page, or null when there is none.
+    TabElement *currentDecision() const;
+    // The decision shown on page index, or null.
+    TabElement *decisionAt(int index) const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    void loadSettings();
+    void writeSettings();
+    void showAboutDialog();
+    void newDecision();
+    void makeDecision();
+    bool save();
+    bool saveToNewFile();
+    bool saveToFile(QString p_File);
+    void openFile(QString p_FileName);
+    void open();
+    void createNewDecision(QString p_Name);
+    void titleLoaded(QString p_String, int p_Id);
+    bool closeTab(int p_Id);
+
 private:
+    TabElement *addDecisionPage(const QString &title);
+    int pageIndexOf(const TabElement *decision) const;
+    void updateTabIndexes();
+    bool saveDecision(TabElement *decision);
+    bool saveDecisionToNewFile(TabElement *decision);
+    bool saveDecisionToFile(TabElement *decision, const QString &fileName);
+
     Ui::MainWindow *ui;
 };
 

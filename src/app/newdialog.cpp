@@ -1,14 +1,29 @@
 #include "newdialog.h"
 #include "ui_newdialog.h"
 
+#include "textfilter.h"
+
 NewDialog::NewDialog(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::NewDialog)
 {
     ui->setupUi(this);
+    // The name becomes the decision's title, which its file must be able to carry.
+    ui->lineEdit->setValidator(new TextFilter(TextFilter::XmlSafe, ui->lineEdit));
+    connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &NewDialog::accept);
+    connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &NewDialog::reject);
+    setAttribute(Qt::WA_DeleteOnClose);
+    adjustSize();
+    setFixedSize(width(), height());
 }
 
 NewDialog::~NewDialog()
 {
     delete ui;
+}
+
+void NewDialog::accept()
+{
+    emit createdNewNmae(ui->lineEdit->text());
+    QDialog::accept();
 }

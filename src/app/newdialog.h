@@ -7,6 +7,7 @@ namespace Ui {
 class NewDialog;
 }
 
+// Asks for the name of a new decision.
 class NewDialog : public QDialog
 {
     Q_OBJECT
@@ -14,6 +15,12 @@ class NewDialog : public QDialog
 public:
     explicit NewDialog(QWidget *parent = nullptr);
     ~NewDialog() override;
+
+signals:
+    void createdNewNmae(QString p_Name);
+
+public slots:
+    void accept() override;
 
 private:
     Ui::NewDialog *ui;

@@ -32,3 +32,10 @@ void setApplicationIdentity(const QString &version)
     QGuiApplication::setDesktopFileName(QStringLiteral(PALVENOR_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral("://images/main_icon.ico")));
 }
+
+QString noticeHtml()
+{
+    return QStringLiteral("%1 <a href=\"%2\">%3</a>")
+            .arg(QStringLiteral(PALVENOR_NOTICE).toHtmlEscaped(), QStringLiteral(PALVENOR_HOMEPAGE),
+                 QStringLiteral(PALVENOR_ORGANIZATION_DOMAIN));
+}

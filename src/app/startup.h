@@ -10,4 +10,7 @@ QString versionText(const QString &executablePath);
 // Name, version, organisation and window icon of the running application.
 void setApplicationIdentity(const QString &version);
 
+// The maker's one-line notice with a link to its web site, as rich text.
+QString noticeHtml();
+
 #endif // STARTUP_H

@@ -1,14 +1,96 @@
 #include "criteriaelement.h"
 #include "ui_criteriaelement.h"
 
+#include "ratingelement.h"
+#include "textfilter.h"
+
 CriteriaElement::CriteriaElement(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::CriteriaElement)
 {
     ui->setupUi(this);
+    ui->description_edit->setValidator(new TextFilter(TextFilter::XmlSafe, ui->description_edit));
+    connect(ui->toolButton, &QToolButton::clicked, this, &CriteriaElement::removeClick);
+    connect(ui->description_edit, &QLineEdit::textChanged, this, &CriteriaElement::textChanged);
+    // A new importance marks the decision modified even without any cells.
+    connect(ui->slider, &QSlider::valueChanged, this, [this] { emit changed(true); });
 }
 
 CriteriaElement::~CriteriaElement()
 {
     delete ui;
+}
+
+QString CriteriaElement::title() const
+{
+    return ui->title_label->text();
+}
+
+QString CriteriaElement::description() const
+{
+    return ui->description_edit->text();
+}
+
+int CriteriaElement::value() const
+{
+    return ui->slider->value();
+}
+
+void CriteriaElement::setTitle(QString p_Title)
+{
+    ui->title_label->setText(TextFilter::clean(p_Title));
+}
+
+void CriteriaElement::setDescription(QString value)
+{
+    ui->description_edit->setText(TextFilter::clean(value));
+}
+
+void CriteriaElement::setValue(int p_Value)
+{
+    ui->slider->setValue(p_Value);
+}
+
+void CriteriaElement::addRating(RatingElement *p_Ratin)
+{
+    p_Ratin->setImportance(value());
+    connect(p_Ratin, &RatingElement::destroyedRating, this, &CriteriaElement::removeRating);
+    connect(ui->slider, &QSlider::valueChanged, p_Ratin, &RatingElement::setImportance);
+    connect(p_Ratin, &RatingElement::changed, this, &CriteriaElement::changed);
+    m_ratings.append(p_Ratin);
+}
+
+void CriteriaElement::removeRating(RatingElement *p_Ratin)
+{
+    // Reached from the cell's destructor: only forget the pointer.
+    if (p_Ratin)
+        m_ratings.removeAll(p_Ratin);
+}
+
+void CriteriaElement::removeRatings()
+{
+    for (RatingElement *rating : qAsConst(m_ratings)) {
+        if (rating) {
+            rating->hide();
+            rating->deleteLater();
+        }
+    }
+    m_ratings.clear();
+}
+
+void CriteriaElement::setTableId(int value)
+{
+    m_tableId = value;
+}
+
+void CriteriaElement::removeClick()
+{
+    removeRatings();
+    emit removeClicked(this);
+}
+
+void CriteriaElement::textChanged(QString p_Nothing)
+{
+    Q_UNUSED(p_Nothing);
+    emit changed(true);
 }

@@ -1,12 +1,17 @@
 #ifndef CRITERIAELEMENT_H
 #define CRITERIAELEMENT_H
 
+#include <QList>
 #include <QWidget>
+
+class RatingElement;
 
 namespace Ui {
 class CriteriaElement;
 }
 
+// One criterion of a decision: a row heading with its importance, which it
+// hands to every rating cell of its row.
 class CriteriaElement : public QWidget
 {
     Q_OBJECT
@@ -15,8 +20,33 @@ public:
     explicit CriteriaElement(QWidget *parent = nullptr);
     ~CriteriaElement() override;
 
+    QString title() const;
+    QString description() const;
+    int value() const;
+    int tableId() const { return m_tableId; }
+    const QList<RatingElement *> &ratings() const { return m_ratings; }
+
+signals:
+    void removeClicked(CriteriaElement *p_Element);
+    void changed(bool p_Changed);
+
+public slots:
+    void setTitle(QString p_Title);
+    void setDescription(QString value);
+    void setValue(int p_Value);
+    void addRating(RatingElement *p_Ratin);
+    void removeRating(RatingElement *p_Ratin);
+    void removeRatings();
+    void setTableId(int value);
+
+private slots:
+    void removeClick();
+    void textChanged(QString p_Nothing);
+
 private:
     Ui::CriteriaElement *ui;
+    QList<RatingElement *> m_ratings;
+    qint32 m_tableId = 0;
 };
 
 #endif // CRITERIAELEMENT_H

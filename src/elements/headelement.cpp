@@ -1,14 +1,133 @@
 #include "headelement.h"
 #include "ui_headelement.h"
 
+#include "ratingelement.h"
+#include "textfilter.h"
+
 HeadElement::HeadElement(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::HeadElement)
 {
     ui->setupUi(this);
+    ui->description_edit->setValidator(new TextFilter(TextFilter::XmlSafe, ui->description_edit));
+    connect(ui->toolButton, &QToolButton::clicked, this, &HeadElement::removeClick);
+    connect(ui->description_edit, &QLineEdit::textChanged, this, &HeadElement::textChanged);
 }
 
 HeadElement::~HeadElement()
 {
     delete ui;
+}
+
+QString HeadElement::title() const
+{
+    return ui->title_label->text();
+}
+
+QString HeadElement::description() const
+{
+    return ui->description_edit->text();
+}
+
+int HeadElement::value() const
+{
+    int score = 0;
+    for (const RatingElement *rating : m_ratings) {
+        if (rating)
+            score += rating->value() * rating->importance();
+    }
+    return score;
+}
+
+QStringList HeadElement::values() const
+{
+    QStringList list;
+    list.reserve(m_ratings.size());
+    for (const RatingElement *rating : m_ratings) {
+        if (rating)
+            list.append(QString::number(rating->value()));
+    }
+    return list;
+}
+
+QStringList HeadElement::descriptions() const
+{
+    QStringList list;
+    list.reserve(m_ratings.size());
+    for (const RatingElement *rating : m_ratings) {
+        if (rating)
+            list.append(rating->description());
+    }
+    return list;
+}
+
+void HeadElement::setTitle(QString p_Title)
+{
+    ui->title_label->setText(TextFilter::clean(p_Title));
+}
+
+void HeadElement::setDescrption(QString p_Descrption)
+{
+    ui->description_edit->setText(TextFilter::clean(p_Descrption));
+}
+
+void HeadElement::addRating(RatingElement *p_Ratin)
+{
+    connect(p_Ratin, &RatingElement::destroyedRating, this, &HeadElement::removeRating);
+    m_ratings.append(p_Ratin);
+}
+
+void HeadElement::removeRating(RatingElement *p_Ratin)
+{
+    // Reached from the cell's destructor: only forget the pointer.
+    if (p_Ratin)
+        m_ratings.removeAll(p_Ratin);
+}
+
+void HeadElement::removeRatings()
+{
+    for (RatingElement *rating : qAsConst(m_ratings)) {
+        if (rating) {
+            rating->hide();
+            rating->deleteLater();
+        }
+    }
+    m_ratings.clear();
+}
+
+void HeadElement::setTableId(int value)
+{
+    m_tableId = value;
+}
+
+void HeadElement::setValues(QList<int> p_Values)
+{
+    if (m_ratings.isEmpty() || p_Values.size() != m_ratings.size())
+        return;
+    for (int i = 0; i < m_ratings.size(); ++i) {
+        if (m_ratings.at(i))
+            m_ratings.at(i)->setValue(p_Values.at(i));
+    }
+}
+
+void HeadElement::setDescriptions(QStringList p_Values)
+{
+    if (m_ratings.isEmpty() || p_Values.size() != m_ratings.size())
+        return;
+    for (int i = 0; i < m_ratings.size(); ++i) {
+        if (m_ratings.at(i))
+            m_ratings.at(i)->setDescription(p_Values.at(i));
+    }
+}
+
+void HeadElement::removeClick()
+{
+    removeRatings();
+    emit removeClicked(this);
+}
+
+void HeadElement::textChanged(QString p_Nothing)
+{
+    Q_UNUSED(p_Nothing);
+    emit changed(true);
 }

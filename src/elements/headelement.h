@@ -1,12 +1,18 @@
 #ifndef HEADELEMENT_H
 #define HEADELEMENT_H
 
+#include <QList>
+#include <QStringList>
 #include <QWidget>
+
+class RatingElement;
 
 namespace Ui {
 class HeadElement;
 }
 
+// One option of a decision: a column heading that scores its column of
+// rating cells and carries their values and descriptions to and from files.
 class HeadElement : public QWidget
 {
     Q_OBJECT
@@ -15,8 +21,36 @@ public:
     explicit HeadElement(QWidget *parent = nullptr);
     ~HeadElement() override;
 
+    QString title() const;
+    QString description() const;
+    int value() const;
+    QStringList values() const;
+    QStringList descriptions() const;
+    int tableId() const { return m_tableId; }
+    const QList<RatingElement *> &ratings() const { return m_ratings; }
+
+signals:
+    void removeClicked(HeadElement *p_Element);
+    void changed(bool p_Changed);
+
+public slots:
+    void setTitle(QString p_Title);
+    void setDescrption(QString p_Descrption);
+    void addRating(RatingElement *p_Ratin);
+    void removeRating(RatingElement *p_Ratin);
+    void removeRatings();
+    void setTableId(int value);
+    void setValues(QList<int> p_Values);
+    void setDescriptions(QStringList p_Values);
+
+private slots:
+    void removeClick();
+    void textChanged(QString p_Nothing);
+
 private:
     Ui::HeadElement *ui;
+    QList<RatingElement *> m_ratings;
+    qint32 m_tableId = 0;
 };
 
 #endif // HEADELEMENT_H

@@ -1,14 +1,79 @@
 #include "ratingelement.h"
 #include "ui_ratingelement.h"
 
+#include "descriptiondialog.h"
+#include "textfilter.h"
+
 RatingElement::RatingElement(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::RatingElement)
 {
     ui->setupUi(this);
+    connect(ui->title_button, &QToolButton::clicked, this, &RatingElement::showDescriptionDialog);
+    connect(ui->slider, &QSlider::valueChanged, this, &RatingElement::valueChanged);
+    ui->label_2->setText(QStringLiteral("0"));
+    m_importance = 3;
 }
 
 RatingElement::~RatingElement()
 {
     delete ui;
+    ui = nullptr;
+    // Criteria and options drop the pointer from their lists; they must not
+    // call back into a cell that is going away.
+    emit destroyedRating(this);
+    emit changed(true);
+}
+
+int RatingElement::value() const
+{
+    return ui->slider->value();
+}
+
+QString RatingElement::title() const
+{
+    return ui->title_label->text();
+}
+
+void RatingElement::setTitle(QString p_Title)
+{
+    ui->title_label->setText(p_Title);
+}
+
+void RatingElement::setDescription(QString value)
+{
+    // ";" separates the cells' descriptions in the decision file, which has
+    // no escape for it, so it can never be part of one.
+    value = TextFilter::clean(value, TextFilter::NoSemicolon);
+    if (value == m_description)
+        return;
+    m_description = value;
+    emit changed(true);
+}
+
+void RatingElement::setValue(int p_Value)
+{
+    ui->slider->setValue(p_Value);
+    ui->label_2->setText(QString::number(ui->slider->value()));
+}
+
+void RatingElement::setImportance(int value)
+{
+    m_importance = value;
+    emit changed(true);
+}
+
+void RatingElement::showDescriptionDialog()
+{
+    auto *dialog = new DescriptionDialog(ui->title_label->text(), m_description, this);
+    connect(dialog, &DescriptionDialog::descriptionSet, this, &RatingElement::setDescription);
+    // The dialog deletes itself on closing; nothing here is touched afterwards,
+    // so a rating removed while the dialog ran is no problem.
+    dialog->exec();
+}
+
+void RatingElement::valueChanged(int p_Value)
+{
+    ui->label_2->setText(QString::number(p_Value));
+    emit changed(true);
 }

@@ -7,6 +7,7 @@ namespace Ui {
 class RatingElement;
 }
 
+// One cell of the rating grid: how well one option meets one criterion.
 class RatingElement : public QWidget
 {
     Q_OBJECT
@@ -15,8 +16,29 @@ public:
     explicit RatingElement(QWidget *parent = nullptr);
     ~RatingElement() override;
 
+    int value() const;
+    int importance() const { return m_importance; }
+    QString description() const { return m_description; }
+    QString title() const;
+
+signals:
+    void destroyedRating(RatingElement *p_Rating);
+    void changed(bool p_Changed);
+
+public slots:
+    void setTitle(QString p_Title);
+    void setDescription(QString value);
+    void setValue(int p_Value);
+    void setImportance(int value);
+
+private slots:
+    void showDescriptionDialog();
+    void valueChanged(int p_Value);
+
 private:
     Ui::RatingElement *ui;
+    int m_importance = 3;
+    QString m_description;
 };
 
 #endif // RATINGELEMENT_H
