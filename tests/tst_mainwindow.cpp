@@ -1,0 +1,408 @@
+#include "aboutdialog.h"
+#include "criteriaelement.h"
+#include "mainwindow.h"
+#include "newdialog.h"
+#include "startup.h"
+#include "tabelement.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+QAction *action(MainWindow &window, const char *name)
+{
+    return window.findChild<QAction *>(QLatin1String(name));
+}
+
+QTabWidget *tabs(MainWindow &window)
+{
+    return window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+}
+
+QStringList labels(MainWindow &window)
+{
+    QStringList list;
+    for (int i = 0; i < tabs(window)->count(); ++i)
+        list << tabs(window)->tabText(i);
+    return list;
+}
+
+// "New..." and the dialog it opens, answered with name (null: as it stands).
+void newDecision(MainWindow &window, const QString &name = QString())
+{
+    action(window, "actionNew")->trigger();
+    const QList<NewDialog *> dialogs = window.findChildren<NewDialog *>();
+    QVERIFY(!dialogs.isEmpty());
+    NewDialog *dialog = dialogs.constLast();
+    QVERIFY(!dialog->isModal());
+    if (!name.isNull())
+        dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->setText(name);
+    QTest::keyClick(dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit")), Qt::Key_Return);
+    runDeferredDeletes();
+}
+
+QStringList entries(const QList<QAction *> &actions)
+{
+    QStringList list;
+    for (const QAction *a : actions) {
+        if (a->isSeparator())
+            list << QStringLiteral("|");
+        else if (a->menu())
+            list << a->menu()->objectName();
+        else
+            list << a->objectName();
+    }
+    return list;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void identity();
+    void menusAndToolBar();
+    void actions_data();
+    void actions();
+    void statusBarNotice();
+    void settingsRoundTrip();
+    void badSettingsAreIgnored_data();
+    void badSettingsAreIgnored();
+    void aboutDialog();
+
+    void newDecisionNames_data();
+    void newDecisionNames();
+    void cancelledNewDialogAddsNothing();
+    void defaultNamesCanRepeat();
+    void labelsFollowTheirDecision();
+    void makeDecisionWithoutPage();
+    void makeDecisionUsesTheCurrentPage();
+};
+
+void TestMainWindow::initTestCase()
+{
+    Q_INIT_RESOURCE(palvenor);
+    useThrowawaySettings();
+    setApplicationIdentity(QStringLiteral("1.0.0.0"));
+}
+
+void TestMainWindow::init()
+{
+    QSettings settings;
+    settings.clear();
+}
+
+void TestMainWindow::identity()
+{
+    QCOMPARE(QApplication::applicationName(), QStringLiteral("Palvenor"));
+    QCOMPARE(QApplication::organizationName(), QStringLiteral("Korvell"));
+    QVERIFY(!QApplication::organizationDomain().isEmpty());
+    QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.0.0.0"));
+    QVERIFY(!QApplication::windowIcon().isNull());
+
+    MainWindow window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("MainWindow")); // until start-up names it
+    QCOMPARE(window.size(), QSize(922, 617));
+    QCOMPARE(window.iconSize(), QSize(32, 32));
+    QTabWidget *tabWidget = tabs(window);
+    QCOMPARE(window.centralWidget(), static_cast<QWidget *>(tabWidget));
+    QVERIFY(tabWidget->documentMode());
+    QVERIFY(tabWidget->tabsClosable());
+    QVERIFY(tabWidget->isMovable());
+    QCOMPARE(tabWidget->count(), 0);
+    QCOMPARE(tabWidget->currentIndex(), -1);
+}
+
+void TestMainWindow::menusAndToolBar()
+{
+    MainWindow window;
+    QCOMPARE(entries(window.menuBar()->actions()),
+             QStringList({"menu_File", "menuD_ecision", "menu_Help"}));
+    QCOMPARE(window.findChild<QMenu *>(QStringLiteral("menu_File"))->title(), QStringLiteral("&File"));
+    QCOMPARE(window.findChild<QMenu *>(QStringLiteral("menuD_ecision"))->title(), QStringLiteral("&Decision"));
+    QCOMPARE(window.findChild<QMenu *>(QStringLiteral("menu_Help"))->title(), QStringLiteral("&Help"));
+    QCOMPARE(entries(window.findChild<QMenu *>(QStringLiteral("menu_File"))->actions()),
+             QStringList({"actionNew", "actionOpen", "actionSave", "actionSave_as", "|", "actionExit"}));
+    QCOMPARE(entries(window.findChild<QMenu *>(QStringLiteral("menuD_ecision"))->actions()),
+             QStringList({"actionMake_decision"}));
+    QCOMPARE(entries(window.findChild<QMenu *>(QStringLiteral("menu_Help"))->actions()),
+             QStringList({"actionAbout"}));
+    auto *toolBar = window.findChild<QToolBar *>(QStringLiteral("mainToolBar"));
+    QCOMPARE(window.toolBarArea(toolBar), Qt::TopToolBarArea);
+    QCOMPARE(entries(toolBar->actions()),
+             QStringList({"actionNew", "actionOpen", "actionSave", "actionSave_as", "|",
+                          "actionMake_decision", "|", "actionAbout"}));
+}
+
+void TestMainWindow::actions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QKeySequence>("shortcut");
+
+    QTest::newRow("new") << "actionNew" << "New..." << QKeySequence(QStringLiteral("Ctrl+N"));
+    QTest::newRow("open") << "actionOpen" << "Open..." << QKeySequence(QStringLiteral("Ctrl+O"));
+    QTest::newRow("save") << "actionSave" << "Save" << QKeySequence(QStringLiteral("Ctrl+S"));
+    QTest::newRow("save as") << "actionSave_as" << "Save as..." << QKeySequence(QStringLiteral("Ctrl+Shift+S"));
+    QTest::newRow("exit") << "actionExit" << "Exit" << QKeySequence();
+    QTest::newRow("make decision") << "actionMake_decision" << "Make decision"
+                                   << QKeySequence(QStringLiteral("Ctrl+D"));
+    QTest::newRow("about") << "actionAbout" << "About..." << QKeySequence();
+}
+
+void TestMainWindow::actions()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QKeySequence, shortcut);
+
+    MainWindow window;
+    QAction *a = action(window, qPrintable(name));
+    QVERIFY(a);
+    QCOMPARE(a->text(), text);
+    QCOMPARE(a->shortcut(), shortcut);
+    QVERIFY(!a->icon().isNull());
+    QVERIFY(a->isEnabled());
+    QVERIFY(!a->isCheckable());
+}
+
+void TestMainWindow::statusBarNotice()
+{
+    MainWindow window;
+    const QList<QLabel *> notices = window.statusBar()->findChildren<QLabel *>(QStringLiteral("notice_label"));
+    QCOMPARE(notices.size(), 1);
+    QLabel *notice = notices.first();
+    QCOMPARE(notice->textFormat(), Qt::RichText);
+    QVERIFY(notice->text().contains(QStringLiteral("<a href=\"https://")));
+    QVERIFY(notice->text().contains(QStringLiteral("Korvell")));
+    QCOMPARE(notice->textInteractionFlags(), Qt::TextInteractionFlags(Qt::LinksAccessibleByMouse));
+    QVERIFY(notice->openExternalLinks());
+}
+
+void TestMainWindow::settingsRoundTrip()
+{
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *toolBar = window.findChild<QToolBar *>(QStringLiteral("mainToolBar"));
+        window.addToolBar(Qt::LeftToolBarArea, toolBar);
+        window.resize(700, 500);
+        QCoreApplication::processEvents();
+        // What the application's aboutToQuit does at the end of a run.
+        QVERIFY(QMetaObject::invokeMethod(&window, "writeSettings"));
+    }
+    QSettings settings(QStringLiteral("Korvell"), QStringLiteral("Palvenor"));
+    QVERIFY(settings.contains(QStringLiteral("Palvenor/mainwindow/geometry")));
+    QVERIFY(settings.contains(QStringLiteral("Palvenor/mainwindow/state")));
+
+    MainWindow restored;
+    QCOMPARE(restored.toolBarArea(restored.findChild<QToolBar *>(QStringLiteral("mainToolBar"))),
+             Qt::LeftToolBarArea);
+    restored.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&restored));
+    QCOMPARE(restored.size(), QSize(700, 500));
+}
+
+void TestMainWindow::badSettingsAreIgnored_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("missing") << QVariant();
+    QTest::newRow("garbage bytes") << QVariant(QByteArray("\x01\x02garbage"));
+    QTest::newRow("a string") << QVariant(QStringLiteral("not a geometry"));
+}
+
+void TestMainWindow::badSettingsAreIgnored()
+{
+    QFETCH(QVariant, value);
+    {
+        QSettings settings(QStringLiteral("Korvell"), QStringLiteral("Palvenor"));
+        if (value.isValid()) {
+            settings.setValue(QStringLiteral("Palvenor/mainwindow/geometry"), value);
+            settings.setValue(QStringLiteral("Palvenor/mainwindow/state"), value);
+        }
+    }
+    MainWindow window;
+    QCOMPARE(window.size(), QSize(922, 617));
+    QCOMPARE(window.toolBarArea(window.findChild<QToolBar *>(QStringLiteral("mainToolBar"))),
+             Qt::TopToolBarArea);
+}
+
+void TestMainWindow::aboutDialog()
+{
+    MainWindow window;
+    window.show();
+    action(window, "actionAbout")->trigger();
+    action(window, "actionAbout")->trigger();
+    const QList<AboutDialog *> dialogs = window.findChildren<AboutDialog *>();
+    QCOMPARE(dialogs.size(), 2); // each trigger opens its own box
+    AboutDialog *about = dialogs.first();
+    QVERIFY(about->isVisible());
+    QVERIFY(!about->isModal());
+    QCOMPARE(about->windowTitle(), QStringLiteral("About..."));
+    QCOMPARE(about->minimumSize(), about->maximumSize());
+    QCOMPARE(about->findChild<QLabel *>(QStringLiteral("name_label"))->text(),
+             QStringLiteral("<span style=\" font-size:24pt;\">Palvenor</span>"));
+    QCOMPARE(about->findChild<QLabel *>(QStringLiteral("version_label"))->text(),
+             QStringLiteral("<span style=\" font-size:18pt;\">1.0.0.0</span>"));
+    const QPixmap icon = about->findChild<QLabel *>(QStringLiteral("icon_label"))->pixmap(Qt::ReturnByValue);
+    QCOMPARE(icon.size(), QSize(128, 128));
+    QCOMPARE(icon.toImage(), QApplication::windowIcon().pixmap(128, 128).toImage());
+    QVERIFY(!about->findChild<QLabel *>(QStringLiteral("date_label"))->pixmap(Qt::ReturnByValue).isNull());
+    auto *notice = about->findChild<QLabel *>(QStringLiteral("label_2"));
+    QVERIFY(notice->text().contains(QStringLiteral("<a href=")));
+    QVERIFY(notice->openExternalLinks());
+
+    QPointer<AboutDialog> guard(about);
+    QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("close_button")), Qt::LeftButton);
+    runDeferredDeletes();
+    QVERIFY(guard.isNull());
+    QCOMPARE(window.findChildren<AboutDialog *>().size(), 1);
+}
+
+void TestMainWindow::newDecisionNames_data()
+{
+    QTest::addColumn<int>("pagesBefore");
+    QTest::addColumn<QString>("typed"); // null: the dialog's own default
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("default name, first page") << 0 << QString() << "New decision 1";
+    QTest::newRow("default name with two pages open") << 2 << QString() << "New decision 3";
+    QTest::newRow("empty name") << 1 << QStringLiteral("") << "New decision 2";
+    QTest::newRow("other case stays") << 0 << QStringLiteral("new decision") << "new decision";
+    QTest::newRow("spaces stay") << 0 << QStringLiteral("   ") << "   ";
+    QTest::newRow("own name") << 0 << QStringLiteral("Trip") << "Trip";
+}
+
+void TestMainWindow::newDecisionNames()
+{
+    QFETCH(int, pagesBefore);
+    QFETCH(QString, typed);
+    QFETCH(QString, title);
+
+    MainWindow window;
+    window.show();
+    for (int i = 0; i < pagesBefore; ++i)
+        newDecision(window, QStringLiteral("page %1").arg(i));
+    newDecision(window, typed);
+    QCOMPARE(tabs(window)->count(), pagesBefore + 1);
+    QCOMPARE(tabs(window)->currentIndex(), pagesBefore);
+    QCOMPARE(tabs(window)->tabText(pagesBefore), title);
+    TabElement *decision = window.currentDecision();
+    QVERIFY(decision);
+    QCOMPARE(decision->title(), title);
+    QVERIFY(!decision->isChanged());
+    auto *page = qobject_cast<QScrollArea *>(tabs(window)->currentWidget());
+    QVERIFY(page);
+    QVERIFY(!page->widgetResizable());
+    QVERIFY(window.findChildren<NewDialog *>().isEmpty());
+}
+
+void TestMainWindow::cancelledNewDialogAddsNothing()
+{
+    MainWindow window;
+    window.show();
+    action(window, "actionNew")->trigger();
+    NewDialog *dialog = window.findChild<NewDialog *>();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("New project"));
+    QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    runDeferredDeletes();
+    QVERIFY(window.findChildren<NewDialog *>().isEmpty());
+    QCOMPARE(tabs(window)->count(), 0);
+}
+
+void TestMainWindow::defaultNamesCanRepeat()
+{
+    MainWindow window;
+    window.show();
+    newDecision(window);
+    newDecision(window);
+    emit tabs(window)->tabCloseRequested(0); // unchanged: closes without a question
+    runDeferredDeletes();
+    newDecision(window);
+    QCOMPARE(labels(window), QStringList({"New decision 2", "New decision 2"}));
+}
+
+void TestMainWindow::labelsFollowTheirDecision()
+{
+    MainWindow window;
+    window.show();
+    newDecision(window, QStringLiteral("A"));
+    newDecision(window, QStringLiteral("B"));
+    newDecision(window, QStringLiteral("C"));
+    TabElement *a = window.decisionAt(0);
+    TabElement *c = window.decisionAt(2);
+
+    // The user drags A to the end: A's edits must relabel A's page.
+    tabs(window)->tabBar()->moveTab(0, 2);
+    QTest::mouseClick(a->findChild<QToolButton *>(QStringLiteral("add_crit_button")), Qt::LeftButton);
+    QCOMPARE(labels(window), QStringList({"B", "C", "A*"}));
+
+    // Closing the first page moves the others up.
+    emit tabs(window)->tabCloseRequested(0);
+    runDeferredDeletes();
+    QTest::mouseClick(c->findChild<QToolButton *>(QStringLiteral("add_hed_button")), Qt::LeftButton);
+    QCOMPARE(labels(window), QStringList({"C*", "A*"}));
+    QCOMPARE(c->tabIndex(), 0);
+    QCOMPARE(a->tabIndex(), 1);
+}
+
+void TestMainWindow::makeDecisionWithoutPage()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    ModalScript script;
+    script.press(QMessageBox::Ok);
+    QTest::keyClick(&window, Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(script.finished());
+    QCOMPARE(script.titles(), QStringList{QStringLiteral("Error")});
+    QCOMPARE(script.texts(), QStringList{QStringLiteral("Please create new file first!")});
+    QCOMPARE(script.icons(), QList<QMessageBox::Icon>{QMessageBox::Warning});
+}
+
+void TestMainWindow::makeDecisionUsesTheCurrentPage()
+{
+    MainWindow window;
+    window.show();
+    newDecision(window, QStringLiteral("first"));
+    QTest::mouseClick(window.currentDecision()->findChild<QToolButton *>(QStringLiteral("add_hed_button")),
+                      Qt::LeftButton);
+    newDecision(window, QStringLiteral("second"));
+    tabs(window)->setCurrentIndex(0);
+
+    ModalScript script;
+    script.press(QMessageBox::Ok);
+    action(window, "actionMake_decision")->trigger();
+    QVERIFY(script.finished());
+    QCOMPARE(script.titles(), QStringList{QStringLiteral("Decision")});
+    QCOMPARE(script.texts().constFirst(),
+             QStringLiteral("Option 1 has value of 0\r\n\r\nThe best variant is Option 1 with value of 0"));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

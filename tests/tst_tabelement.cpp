@@ -1,0 +1,385 @@
+#include "criteriaelement.h"
+#include "headelement.h"
+#include "ratingelement.h"
+#include "tabelement.h"
+#include "testsupport.h"
+
+#include <QGridLayout>
+#include <QPointer>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+void click(QWidget *parent, const char *name)
+{
+    auto *button = parent->findChild<QToolButton *>(QLatin1String(name));
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Plays a little script of user actions on a decision: "c" adds a criterion,
+// "o" an option, "-cN" / "-oN" removes the criterion / option at position N.
+void play(TabElement *tab, const QString &script)
+{
+    const QStringList steps = script.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &step : steps) {
+        if (step == QLatin1String("c")) {
+            click(tab, "add_crit_button");
+        } else if (step == QLatin1String("o")) {
+            click(tab, "add_hed_button");
+        } else if (step.startsWith(QLatin1String("-c"))) {
+            click(tab->criteria().at(step.mid(2).toInt()), "toolButton");
+        } else if (step.startsWith(QLatin1String("-o"))) {
+            click(tab->options().at(step.mid(2).toInt()), "toolButton");
+        } else {
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+        }
+        runDeferredDeletes();
+    }
+}
+
+QGridLayout *grid(TabElement *tab)
+{
+    return tab->findChild<QGridLayout *>(QStringLiteral("gridLayout_2"));
+}
+
+// "title@row,column" for each cell of a criterion's row, in list order.
+QStringList cellsOf(TabElement *tab, const CriteriaElement *criterion)
+{
+    QStringList cells;
+    QGridLayout *layout = grid(tab);
+    for (RatingElement *rating : criterion->ratings()) {
+        int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
+        layout->getItemPosition(layout->indexOf(rating), &row, &column, &rowSpan, &columnSpan);
+        cells << QStringLiteral("%1@%2,%3").arg(rating->title()).arg(row).arg(column);
+    }
+    return cells;
+}
+
+QStringList titles(const QList<CriteriaElement *> &elements)
+{
+    QStringList list;
+    for (const CriteriaElement *element : elements)
+        list << QStringLiteral("%1#%2").arg(element->title()).arg(element->tableId());
+    return list;
+}
+
+QStringList titles(const QList<HeadElement *> &elements)
+{
+    QStringList list;
+    for (const HeadElement *element : elements)
+        list << QStringLiteral("%1#%2").arg(element->title()).arg(element->tableId());
+    return list;
+}
+
+int visibleCells(TabElement *tab)
+{
+    int count = 0;
+    const QList<RatingElement *> ratings = tab->findChildren<RatingElement *>();
+    for (const RatingElement *rating : ratings)
+        count += rating->isHidden() ? 0 : 1;
+    return count;
+}
+
+// The grid invariant, told in plain terms so a failure says what broke.
+void checkGrid(TabElement *tab)
+{
+    const QList<CriteriaElement *> criteria = tab->criteria();
+    const QList<HeadElement *> options = tab->options();
+    QGridLayout *layout = grid(tab);
+    for (int c = 0; c < criteria.size(); ++c) {
+        QCOMPARE(criteria.at(c)->ratings().size(), options.size());
+        for (int o = 0; o < options.size(); ++o) {
+            RatingElement *rating = criteria.at(c)->ratings().at(o);
+            QCOMPARE(options.at(o)->ratings().size(), criteria.size());
+            QCOMPARE(options.at(o)->ratings().at(c), rating);
+            QCOMPARE(layout->itemAtPosition(criteria.at(c)->tableId(), options.at(o)->tableId())->widget(),
+                     static_cast<QWidget *>(rating));
+            QCOMPARE(rating->title(), QStringLiteral("C%1 O%2")
+                                              .arg(criteria.at(c)->tableId() + 1)
+                                              .arg(options.at(o)->tableId() + 1));
+            QCOMPARE(rating->importance(), criteria.at(c)->value());
+        }
+    }
+    QCOMPARE(visibleCells(tab), criteria.size() * options.size());
+}
+
+// Builds a decision with the given importances and, per option, the ratings
+// in criteria order, titling the options A, B, C, ...
+void build(TabElement *tab, const QList<int> &importances, const QList<QList<int>> &ratings)
+{
+    for (int i = 0; i < importances.size(); ++i)
+        click(tab, "add_crit_button");
+    for (int i = 0; i < ratings.size(); ++i)
+        click(tab, "add_hed_button");
+    const QList<CriteriaElement *> criteria = tab->criteria();
+    for (int i = 0; i < importances.size(); ++i)
+        criteria.at(i)->setValue(importances.at(i));
+    const QList<HeadElement *> options = tab->options();
+    for (int o = 0; o < ratings.size(); ++o) {
+        options.at(o)->setTitle(QString(QLatin1Char('A' + o)));
+        QList<int> values = ratings.at(o);
+        options.at(o)->setValues(values);
+    }
+}
+
+} // namespace
+
+class TestTabElement : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void newTabShowsOnlyTheCorner();
+    void idsTitlesAndCells_data();
+    void idsTitlesAndCells();
+    void removalsKeepTheGridWhole_data();
+    void removalsKeepTheGridWhole();
+    void emptyGridLineTakesNoRoom();
+    void captionFollowsChanges();
+    void removalWithoutCellsMarksChanged();
+
+    void report_data();
+    void report();
+    void makeDecisionShowsTheReport();
+
+    void deletingAFullDecisionIsSafe();
+};
+
+void TestTabElement::initTestCase()
+{
+    Q_INIT_RESOURCE(palvenor);
+}
+
+void TestTabElement::newTabShowsOnlyTheCorner()
+{
+    TabElement tab;
+    QVERIFY(tab.criteria().isEmpty());
+    QVERIFY(tab.options().isEmpty());
+    QVERIFY(!tab.isChanged());
+    QVERIFY(tab.title().isEmpty());
+    QVERIFY(tab.fileName().isEmpty());
+    auto *corner = tab.findChild<QWidget *>(QStringLiteral("top_left_widget"));
+    QCOMPARE(corner->minimumSize(), QSize(200, 96));
+    QCOMPARE(corner->maximumSize(), QSize(200, 96));
+    QCOMPARE(tab.findChild<QToolButton *>(QStringLiteral("add_crit_button"))->geometry(), QRect(80, 70, 26, 26));
+    QCOMPARE(tab.findChild<QToolButton *>(QStringLiteral("add_hed_button"))->geometry(), QRect(170, 30, 26, 26));
+}
+
+void TestTabElement::idsTitlesAndCells_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("criteria");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("lastRowCells");
+
+    QTest::newRow("first criterion, no options")
+            << "c" << QStringList{"Criateria 1#0"} << QStringList{} << QStringList{};
+    QTest::newRow("two criteria, then an option")
+            << "c c o" << QStringList{"Criateria 1#0", "Criateria 2#1"} << QStringList{"Option 1#0"}
+            << QStringList{"C2 O1@1,0"};
+    QTest::newRow("remove the second of three criteria, then add one")
+            << "c c c o o -c1 c" << QStringList{"Criateria 1#0", "Criateria 3#2", "Criateria 4#3"}
+            << QStringList{"Option 1#0", "Option 2#1"} << QStringList{"C4 O1@3,0", "C4 O2@3,1"};
+    QTest::newRow("remove the second of three options, then add a criterion")
+            << "o o o -o1 c" << QStringList{"Criateria 1#0"} << QStringList{"Option 1#0", "Option 3#2"}
+            << QStringList{"C1 O1@0,0", "C1 O3@0,2"};
+    QTest::newRow("remove the second of three options, then add an option")
+            << "c o o o -o1 o" << QStringList{"Criateria 1#0"}
+            << QStringList{"Option 1#0", "Option 3#2", "Option 4#3"}
+            << QStringList{"C1 O1@0,0", "C1 O3@0,2", "C1 O4@0,3"};
+    QTest::newRow("default numbers never repeat")
+            << "c -c0 c -c0 c o -o0 o" << QStringList{"Criateria 3#2"} << QStringList{"Option 2#1"}
+            << QStringList{"C3 O2@2,1"};
+}
+
+void TestTabElement::idsTitlesAndCells()
+{
+    QFETCH(QString, script);
+    QFETCH(QStringList, criteria);
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, lastRowCells);
+
+    TabElement tab;
+    play(&tab, script);
+    QCOMPARE(titles(tab.criteria()), criteria);
+    QCOMPARE(titles(tab.options()), options);
+    if (!tab.criteria().isEmpty())
+        QCOMPARE(cellsOf(&tab, tab.criteria().constLast()), lastRowCells);
+    checkGrid(&tab);
+}
+
+void TestTabElement::removalsKeepTheGridWhole_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::newRow("only option removed") << "c c o -o0";
+    QTest::newRow("only criterion removed") << "c o o -c0";
+    QTest::newRow("interleaved") << "c o c o c o -c1 o -o0 c -c0 o c -o2";
+    QTest::newRow("everything removed, then rebuilt") << "c c o o -c0 -c0 -o0 -o0 o c c o";
+}
+
+void TestTabElement::removalsKeepTheGridWhole()
+{
+    QFETCH(QString, script);
+    TabElement tab;
+    tab.show();
+    const QStringList steps = script.split(QLatin1Char(' '));
+    for (const QString &step : steps) {
+        play(&tab, step);
+        checkGrid(&tab);
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(QStringLiteral("after step ") + step));
+    }
+    for (const HeadElement *option : tab.options())
+        QCOMPARE(option->value(), 0);
+}
+
+void TestTabElement::emptyGridLineTakesNoRoom()
+{
+    QScrollArea page;
+    auto *tab = new TabElement;
+    page.setWidget(tab);
+    page.resize(900, 700);
+    page.show();
+    play(tab, "c c c o o -c1 -o0");
+    QCoreApplication::processEvents();
+
+    // The remaining cells stay level with their criteria and options.
+    for (const CriteriaElement *criterion : tab->criteria()) {
+        for (int o = 0; o < tab->options().size(); ++o) {
+            const RatingElement *rating = criterion->ratings().at(o);
+            const HeadElement *option = tab->options().at(o);
+            QCOMPARE(rating->mapTo(tab, QPoint()).y(), criterion->mapTo(tab, QPoint()).y());
+            QCOMPARE(rating->mapTo(tab, QPoint()).x(), option->mapTo(tab, QPoint()).x());
+        }
+    }
+    // The decision grows with its table, so the page can scroll to all of it.
+    QVERIFY(tab->width() >= tab->options().constLast()->mapTo(tab, QPoint()).x() + 200);
+}
+
+void TestTabElement::captionFollowsChanges()
+{
+    TabElement tab;
+    tab.setTitle(QStringLiteral("Trip"));
+    tab.setTabIndex(4);
+    QSignalSpy captions(&tab, &TabElement::titleLoaded);
+
+    click(&tab, "add_crit_button");
+    QVERIFY(tab.isChanged());
+    QCOMPARE(captions.constLast(), (QList<QVariant>{QStringLiteral("Trip*"), 4}));
+
+    tab.criteria().at(0)->setTitle(QStringLiteral("renamed")); // titles are no edits
+    bool ok = false;
+    tab.toXML(&ok);
+    QVERIFY(ok);
+    QVERIFY(!tab.isChanged());
+    QCOMPARE(captions.constLast(), (QList<QVariant>{QStringLiteral("Trip"), 4}));
+
+    tab.criteria().at(0)->setDescription(QStringLiteral("cheap"));
+    QCOMPARE(captions.constLast().at(0).toString(), QStringLiteral("Trip*"));
+}
+
+void TestTabElement::removalWithoutCellsMarksChanged()
+{
+    TabElement tab;
+    tab.setTitle(QStringLiteral("T"));
+    play(&tab, "c");
+    tab.toXML();
+    QVERIFY(!tab.isChanged());
+    play(&tab, "-c0");
+    QVERIFY(tab.isChanged());
+}
+
+void TestTabElement::report_data()
+{
+    QTest::addColumn<QList<int>>("importances");
+    QTest::addColumn<QList<QList<int>>>("ratings");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("nothing at all") << QList<int>{} << QList<QList<int>>{} << "Nothing to compare!";
+    QTest::newRow("criteria but no options") << QList<int>{3} << QList<QList<int>>{} << "Nothing to compare!";
+    QTest::newRow("one option, no criteria")
+            << QList<int>{} << QList<QList<int>>{{}}
+            << "A has value of 0\r\n\r\nThe best variant is A with value of 0";
+    QTest::newRow("options without criteria all tie")
+            << QList<int>{} << QList<QList<int>>{{}, {}}
+            << "A has value of 0\r\nB has value of 0\r\n\r\nThere are few equal variants with value 0:\r\nA\r\nB";
+    QTest::newRow("tie for best")
+            << QList<int>{4, 2} << QList<QList<int>>{{3, 0}, {5, 0}, {4, 2}}
+            << "A has value of 12\r\nB has value of 20\r\nC has value of 20\r\n"
+               "\r\nThere are few equal variants with value 20:\r\nB\r\nC";
+    QTest::newRow("single best")
+            << QList<int>{4, 2} << QList<QList<int>>{{3, 0}, {5, 0}, {2, -1}}
+            << "A has value of 12\r\nB has value of 20\r\nC has value of 6\r\n"
+               "\r\nThe best variant is B with value of 20";
+    QTest::newRow("negative scores print with a minus")
+            << QList<int>{5} << QList<QList<int>>{{5}, {-3}}
+            << "A has value of 25\r\nB has value of -15\r\n\r\nThe best variant is A with value of 25";
+    QTest::newRow("a lower tie does not count")
+            << QList<int>{3} << QList<QList<int>>{{1}, {3}, {1}}
+            << "A has value of 3\r\nB has value of 9\r\nC has value of 3\r\n"
+               "\r\nThe best variant is B with value of 9";
+    QTest::newRow("scores of -100 still name the best")
+            << QList<int>{5, 5, 5, 5} << QList<QList<int>>{{-5, -5, -5, -5}}
+            << "A has value of -100\r\n\r\nThe best variant is A with value of -100";
+    QTest::newRow("unequal scores below -99 are not a tie")
+            << QList<int>{5, 5, 5, 5, 5} << QList<QList<int>>{{-5, -5, -5, -5, -5}, {-5, -5, -5, -5, -1}}
+            << "A has value of -125\r\nB has value of -105\r\n\r\nThe best variant is B with value of -105";
+}
+
+void TestTabElement::report()
+{
+    QFETCH(QList<int>, importances);
+    QFETCH(QList<QList<int>>, ratings);
+    QFETCH(QString, expected);
+
+    TabElement tab;
+    build(&tab, importances, ratings);
+    QCOMPARE(tab.decisionReport(), expected);
+}
+
+void TestTabElement::makeDecisionShowsTheReport()
+{
+    TabElement tab;
+    tab.setTitle(QStringLiteral("T"));
+    build(&tab, {4, 2}, {{3, 0}, {5, 0}, {2, -1}});
+    tab.toXML();
+    ModalScript script;
+    script.press(QMessageBox::Ok);
+    tab.makeDecision();
+    QVERIFY(script.finished());
+    QCOMPARE(script.titles(), QStringList{QStringLiteral("Decision")});
+    QCOMPARE(script.texts(), QStringList{tab.decisionReport()});
+    QCOMPARE(script.icons(), QList<QMessageBox::Icon>{QMessageBox::Information});
+    QVERIFY(!tab.isChanged()); // evaluating is no edit
+}
+
+void TestTabElement::deletingAFullDecisionIsSafe()
+{
+    // A receiver that dies with the page, as the main window would.
+    auto *page = new QScrollArea;
+    auto *tab = new TabElement;
+    page->setWidget(tab);
+    page->show();
+    play(tab, "c c c o o o -c1"); // one row removed but not yet deleted
+    click(tab->options().at(0), "toolButton");
+
+    int destroyed = 0;
+    int captions = 0;
+    for (RatingElement *rating : tab->findChildren<RatingElement *>())
+        connect(rating, &RatingElement::destroyedRating, this, [&destroyed] { ++destroyed; });
+    connect(tab, &TabElement::titleLoaded, page, [&captions] { ++captions; });
+
+    delete page;
+    QCOMPARE(destroyed, 6); // the cells still announce their end
+    QCOMPARE(captions, 0); // but nothing leaves the dying decision
+    runDeferredDeletes();
+}
+
+QTEST_MAIN(TestTabElement)
+#include "tst_tabelement.moc"
