@@ -1,0 +1,235 @@
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QImageReader>
+#include <QResource>
+#include <QtEndian>
+#include <QtTest>
+
+#include <algorithm>
+#include <functional>
+
+// Checks the pictures compiled into the program, read the way the program
+// reads them: icons through the ICO plug-in, the rest as PNG.
+class tst_Resources : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void bundleIsStoredUncompressed();
+    void icoFiles_data();
+    void icoFiles();
+    void scaleIsOpaque();
+    void scaleColours_data();
+    void scaleColours();
+    void logo();
+    void doubledSlashReachesSameEntry_data();
+    void doubledSlashReachesSameEntry();
+    void iconsOfferEverySize_data();
+    void iconsOfferEverySize();
+};
+
+using SizeList = QList<int>;
+
+namespace {
+
+const SizeList appIconSizes { 256, 128, 96, 64, 48, 32, 24, 16 };
+const SizeList actionIconSizes { 32, 24, 16 };
+
+const char *const actionIcons[] = {
+    "Actions-document-new.ico",
+    "Actions-document-open.ico",
+    "Actions-document-save.ico",
+    "Actions-document-save-as.ico",
+    "roll.ico",
+    "Actions-help-about.ico",
+    "Actions-dialog-close.ico",
+    "Actions-list-add.ico",
+    "Actions-edit-delete.ico",
+    "Categories-preferences-other.ico",
+    "Actions-document-save-all.ico",
+    "Actions-dialog-cancel.ico",
+};
+
+QByteArray readResource(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void addIconRows()
+{
+    QTest::newRow("main_icon.ico") << QStringLiteral(":/images/main_icon.ico") << appIconSizes;
+    for (const char *name : actionIcons)
+        QTest::newRow(name) << QStringLiteral(":/images/%1").arg(QLatin1String(name))
+                            << actionIconSizes;
+}
+
+} // namespace
+
+void tst_Resources::initTestCase()
+{
+    Q_INIT_RESOURCE(palvenor);
+    QVERIFY2(QImageReader::supportedImageFormats().contains("ico"),
+             "the ICO image-format plug-in is not available");
+}
+
+void tst_Resources::bundleIsStoredUncompressed()
+{
+    const QStringList names = QDir(QStringLiteral(":/images")).entryList(QDir::Files);
+    QCOMPARE(names.size(), 15);
+    for (const QString &name : names) {
+        const QResource resource(QStringLiteral(":/images/") + name);
+        QVERIFY2(resource.isValid(), qPrintable(name));
+        QVERIFY2(resource.compressionAlgorithm() == QResource::NoCompression, qPrintable(name));
+    }
+}
+
+void tst_Resources::icoFiles_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<SizeList>("sizes");
+    addIconRows();
+}
+
+void tst_Resources::icoFiles()
+{
+    QFETCH(QString, path);
+    QFETCH(SizeList, sizes);
+
+    QImageReader reader(path, "ico");
+    QCOMPARE(reader.imageCount(), sizes.size());
+    SizeList found;
+    for (int i = 0; i < sizes.size(); ++i) {
+        QVERIFY(reader.jumpToImage(i));
+        const QImage image = reader.read();
+        QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(image.width(), image.height());
+        found.append(image.width());
+
+        // The alpha must be real: the corners are see-through, the motif is not.
+        QVERIFY(image.hasAlphaChannel());
+        const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(qAlpha(argb.pixel(0, argb.height() - 1)), 0);
+        bool opaque = false;
+        for (int y = 0; y < argb.height() && !opaque; ++y) {
+            for (int x = 0; x < argb.width() && !opaque; ++x)
+                opaque = qAlpha(argb.pixel(x, y)) == 255;
+        }
+        QVERIFY(opaque);
+    }
+    QCOMPARE(found, sizes);
+
+    // The directory: every entry 32 bits per pixel; 256 x 256 is stored as
+    // PNG, as Windows expects, everything smaller as a bitmap.
+    const QByteArray bytes = readResource(path);
+    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
+    QVERIFY(bytes.size() >= 6 + 16 * sizes.size());
+    QCOMPARE(qFromLittleEndian<quint16>(data + 2), quint16(1));
+    QCOMPARE(int(qFromLittleEndian<quint16>(data + 4)), sizes.size());
+    for (int i = 0; i < sizes.size(); ++i) {
+        const uchar *entry = data + 6 + 16 * i;
+        const int size = entry[0] == 0 ? 256 : entry[0];
+        QCOMPARE(size, sizes.at(i));
+        QCOMPARE(qFromLittleEndian<quint16>(entry + 6), quint16(32));
+        const quint32 length = qFromLittleEndian<quint32>(entry + 8);
+        const quint32 offset = qFromLittleEndian<quint32>(entry + 12);
+        QVERIFY(offset + length <= quint32(bytes.size()));
+        const QByteArray payload = bytes.mid(int(offset), int(length));
+        if (size == 256) {
+            QVERIFY(payload.startsWith("\x89PNG\r\n\x1a\n"));
+        } else {
+            const auto *header = reinterpret_cast<const uchar *>(payload.constData());
+            QCOMPARE(qFromLittleEndian<quint32>(header), quint32(40));
+            QCOMPARE(qFromLittleEndian<quint16>(header + 14), quint16(32));
+        }
+    }
+}
+
+void tst_Resources::scaleIsOpaque()
+{
+    const QImage scale(QStringLiteral(":/images/scale.png"));
+    QCOMPARE(scale.size(), QSize(182, 20));
+    // Stored with an alpha channel, but no pixel may let the strip show through.
+    QVERIFY(scale.hasAlphaChannel());
+    for (int y = 0; y < scale.height(); ++y) {
+        for (int x = 0; x < scale.width(); ++x)
+            QCOMPARE(qAlpha(scale.pixel(x, y)), 255);
+    }
+}
+
+void tst_Resources::scaleColours_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("left edge, -5") << 0 << QColor(230, 28, 0);
+    QTest::newRow("column 42") << 42 << QColor(242, 137, 0);
+    QTest::newRow("middle, 0") << 87 << QColor(255, 253, 0);
+    QTest::newRow("column 133") << 133 << QColor(132, 199, 0);
+    QTest::newRow("right edge, +5") << 181 << QColor(4, 140, 0);
+}
+
+void tst_Resources::scaleColours()
+{
+    QFETCH(int, column);
+    QFETCH(QColor, colour);
+
+    // Every row the same: the strip may be any height.
+    const QImage scale(QStringLiteral(":/images/scale.png"));
+    QCOMPARE(scale.size(), QSize(182, 20));
+    for (int y = 0; y < scale.height(); ++y)
+        QCOMPARE(scale.pixelColor(column, y), colour);
+}
+
+void tst_Resources::logo()
+{
+    const QImage logo(QStringLiteral(":/images/logo.png"));
+    QCOMPARE(logo.size(), QSize(322, 40));
+    QVERIFY(logo.hasAlphaChannel());
+    QCOMPARE(qAlpha(logo.pixel(0, 0)), 0);
+}
+
+void tst_Resources::doubledSlashReachesSameEntry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("scale") << QStringLiteral("scale.png");
+    QTest::newRow("main icon") << QStringLiteral("main_icon.ico");
+}
+
+void tst_Resources::doubledSlashReachesSameEntry()
+{
+    QFETCH(QString, name);
+    const QByteArray single = readResource(QStringLiteral(":/images/") + name);
+    QVERIFY(!single.isEmpty());
+    QCOMPARE(readResource(QStringLiteral("://images/") + name), single);
+}
+
+void tst_Resources::iconsOfferEverySize_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<SizeList>("sizes");
+    addIconRows();
+}
+
+void tst_Resources::iconsOfferEverySize()
+{
+    QFETCH(QString, path);
+    QFETCH(SizeList, sizes);
+
+    QIcon icon;
+    icon.addFile(path, QSize(), QIcon::Normal, QIcon::Off);
+    QVERIFY(!icon.isNull());
+    SizeList available;
+    for (const QSize &size : icon.availableSizes(QIcon::Normal, QIcon::Off)) {
+        QCOMPARE(size.width(), size.height());
+        available.append(size.width());
+    }
+    std::sort(available.begin(), available.end(), std::greater<int>());
+    QCOMPARE(available, sizes);
+}
+
+QTEST_MAIN(tst_Resources)
+#include "tst_resources.moc"
