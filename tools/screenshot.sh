@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Renders every window and dialog to PNG (offscreen) and refreshes the
+# README's screenshot. Usage: tools/screenshot.sh [OUTPUT_DIR]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="${1:-$root/build-screenshots/png}"
+"$root/tools/install-deps.sh"
+cmake -S "$root" -B "$root/build-screenshots" -G Ninja -DPALVENOR_TESTS=OFF -DPALVENOR_BENCH=OFF
+cmake --build "$root/build-screenshots" --target palvenor-screenshots
+QT_QPA_PLATFORM=offscreen "$root/build-screenshots/tools/screenshots/palvenor-screenshots" "$out"
+mkdir -p "$root/docs"
+cp "$out/mainwindow.png" "$root/docs/screenshot.png"
+echo "Pictures in $out; docs/screenshot.png updated."
