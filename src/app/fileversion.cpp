@@ -3,6 +3,7 @@
 #ifdef Q_OS_WIN
 
 #include <windows.h>
+#include <winver.h>
 
 #include <cstring>
 #include <vector>
@@ -115,12 +116,16 @@ bool ElfReader::readVersion(FileVersionNumbers &out)
     m_wordSize = header[4] == 1 ? 4 : 8;
     m_bigEndian = header[5] == 2;
 
+    // The header and section entries have the same fields in both classes;
+    // only the word-sized ones move.
     const quint64 w = m_wordSize;
     const quint64 headerSize = 40 + 3 * w;
     if (!readAt(0, header, headerSize))
         return false;
-    const quint64 tableOffset = word(header + 24 + 2 * w);
-    const quint64 entrySize = u16(header + 34 + 3 * w);
+    const quint64 tableOffset = word(header + 24 + 2 * w); // e_shoff
+    const quint64 entrySize = u16(header + 34 + 3 * w); // e_shentsize
+    // e_shnum; 0 also stands for more than 65279 sections, which no
+    // executable of ours has.
     const quint64 entryCount = u16(header + 36 + 3 * w);
 
     const quint64 usedEntrySize = 16 + 6 * w;
@@ -136,12 +141,12 @@ bool ElfReader::readVersion(FileVersionNumbers &out)
         uchar section[64];
         if (!readAt(tableOffset + i * entrySize, section, usedEntrySize))
             return false;
-        if (u32(section + 4) != sectionTypeNote)
+        if (u32(section + 4) != sectionTypeNote) // sh_type
             continue;
-        const quint64 offset = word(section + 8 + 2 * w);
-        const quint64 size = word(section + 8 + 3 * w);
-        const quint64 alignment = word(section + 16 + 4 * w);
-        if (size > largestNoteSection)
+        const quint64 offset = word(section + 8 + 2 * w); // sh_offset
+        const quint64 size = word(section + 8 + 3 * w); // sh_size
+        const quint64 alignment = word(section + 16 + 4 * w); // sh_addralign
+        if (size < noteHeaderSize || size > largestNoteSection)
             continue;
         notes.resize(size);
         if (!readAt(offset, notes.data(), size))
@@ -166,9 +171,8 @@ bool ElfReader::findVersionNote(const uchar *notes, quint64 size, quint64 alignm
         const quint64 nameSize = u32(note);
         const quint64 descSize = u32(note + 4);
         const quint32 type = u32(note + 8);
+        // The sizes are 32-bit and size is small, so these sums cannot overflow.
         const quint64 nameOffset = pos + noteHeaderSize;
-        if (nameSize > size - nameOffset)
-            return false;
         const quint64 descOffset = alignUp(nameOffset + nameSize);
         if (descOffset > size || descSize > size - descOffset)
             return false;
