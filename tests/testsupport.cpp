@@ -41,10 +41,13 @@ ModalScript &ModalScript::chooseFile(const QString &path)
         }
         if (path.isEmpty()) {
             dialog->reject();
-        } else {
-            dialog->selectFile(path);
-            static_cast<QDialog *>(dialog)->accept(); // protected in QFileDialog
+            return;
         }
+        dialog->selectFile(path);
+        // Accepting may ask whether to replace an existing file; that box
+        // must open outside this timer's slot, or the script could never
+        // answer it.
+        QTimer::singleShot(0, dialog, [dialog] { static_cast<QDialog *>(dialog)->accept(); });
     });
 }
 

@@ -1,0 +1,520 @@
+#include "criteriaelement.h"
+#include "decisionfile.h"
+#include "headelement.h"
+#include "ratingelement.h"
+#include "startup.h"
+#include "tabelement.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+struct CriterionContent
+{
+    QString title;
+    QString description;
+    int value;
+};
+
+struct OptionContent
+{
+    QString title;
+    QString description;
+    QList<int> values; // one per criterion, top to bottom
+    QStringList descriptions;
+};
+
+struct DecisionContent
+{
+    QString title;
+    QList<CriterionContent> criteria;
+    QList<OptionContent> options;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(DecisionContent)
+
+namespace {
+
+QString fixturePath(const QString &name)
+{
+    return QStringLiteral(PALVENOR_TEST_DATA "/") + name;
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+// Builds the decision the way a user does: with the add buttons, then the
+// elements' own slots.
+void build(TabElement &tab, const DecisionContent &content)
+{
+    tab.setTitle(content.title);
+    auto *addCriterion = tab.findChild<QToolButton *>(QStringLiteral("add_crit_button"));
+    auto *addOption = tab.findChild<QToolButton *>(QStringLiteral("add_hed_button"));
+    for (int i = 0; i < content.criteria.size(); ++i)
+        addCriterion->click();
+    for (int i = 0; i < content.options.size(); ++i)
+        addOption->click();
+
+    const QList<CriteriaElement *> criteria = tab.criteria();
+    for (int i = 0; i < criteria.size(); ++i) {
+        criteria.at(i)->setTitle(content.criteria.at(i).title);
+        criteria.at(i)->setDescription(content.criteria.at(i).description);
+        criteria.at(i)->setValue(content.criteria.at(i).value);
+    }
+    const QList<HeadElement *> options = tab.options();
+    for (int j = 0; j < options.size(); ++j) {
+        const OptionContent &option = content.options.at(j);
+        options.at(j)->setTitle(option.title);
+        options.at(j)->setDescrption(option.description);
+        const QList<RatingElement *> &cells = options.at(j)->ratings();
+        for (int i = 0; i < cells.size(); ++i) {
+            cells.at(i)->setValue(option.values.value(i));
+            cells.at(i)->setDescription(option.descriptions.value(i));
+        }
+    }
+}
+
+QString quoted(const QString &text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+            .replace(QLatin1Char('\n'), QLatin1String("\\n"))
+            .replace(QLatin1Char('\r'), QLatin1String("\\r"))
+            .replace(QLatin1Char('\t'), QLatin1String("\\t"));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+// Everything a decision holds, one element a line, so that two decisions
+// compare as text and a difference shows where it is.
+QString describe(const TabElement &tab)
+{
+    QStringList lines;
+    lines << QStringLiteral("decision %1").arg(quoted(tab.title()));
+    for (const CriteriaElement *criterion : tab.criteria()) {
+        QStringList cells;
+        for (const RatingElement *cell : criterion->ratings())
+            cells << QStringLiteral("%1 = %2 x %3").arg(cell->title()).arg(cell->value()).arg(cell->importance());
+        lines << QStringLiteral("criterion %1 %2 importance %3 cells [%4]")
+                         .arg(quoted(criterion->title()), quoted(criterion->description()))
+                         .arg(criterion->value())
+                         .arg(cells.join(QLatin1String(", ")));
+    }
+    for (const HeadElement *option : tab.options()) {
+        QStringList cells;
+        for (const RatingElement *cell : option->ratings())
+            cells << QStringLiteral("%1 %2").arg(cell->title(), quoted(cell->description()));
+        lines << QStringLiteral("option %1 %2 score %3 cells [%4]")
+                         .arg(quoted(option->title()), quoted(option->description()))
+                         .arg(option->value())
+                         .arg(cells.join(QLatin1String(", ")));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+DecisionContent newLaptop()
+{
+    return {QStringLiteral("New laptop"),
+            {{QStringLiteral("Price"), QStringLiteral("Below budget"), 5}, {QStringLiteral("Weight"), QString(), 2}},
+            {{QStringLiteral("Model A"), QString(), {4, -1}, {QStringLiteral("Cheapest"), QString()}},
+             {QStringLiteral("Model B"), QStringLiteral("Seen in a shop"), {-2, 5},
+              {QString(), QStringLiteral("Very light")}}}};
+}
+
+QList<int> importancesOf(const TabElement &tab)
+{
+    QList<int> importances;
+    for (const CriteriaElement *criterion : tab.criteria())
+        importances << criterion->value();
+    return importances;
+}
+
+} // namespace
+
+class TestDecisionFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void writeExactText_data();
+    void writeExactText();
+    void readDocumentedExample();
+    void readEdgeCases_data();
+    void readEdgeCases();
+    void reopenedDecisionContinuesNumbering();
+    void roundTrip_data();
+    void roundTrip();
+
+    void decode_data();
+    void decode();
+    void writeIsUtf8WithoutBom();
+    void limits_data();
+    void limits();
+};
+
+void TestDecisionFile::initTestCase()
+{
+    Q_INIT_RESOURCE(palvenor);
+    useThrowawaySettings();
+    setApplicationIdentity(QStringLiteral("1.0.0.0"));
+}
+
+void TestDecisionFile::writeExactText_data()
+{
+    QTest::addColumn<DecisionContent>("content");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("empty decision is one empty-element tag")
+            << DecisionContent{QStringLiteral("Trip"), {}, {}}
+            << QStringLiteral("<?xml version=\"1.0\"?>\n<DECISION TITLE=\"Trip\"/>\n");
+
+    QTest::newRow("criteria without options")
+            << DecisionContent{QStringLiteral("Trip"),
+                               {{QStringLiteral("Cost"), QStringLiteral("cheap"), 4},
+                                {QStringLiteral("Fun"), QString(), 1}},
+                               {}}
+            << QStringLiteral("<?xml version=\"1.0\"?>\n"
+                              "<DECISION TITLE=\"Trip\">\n"
+                              "    <CRITERIA TITLE=\"Cost\" DESCRIPTION=\"cheap\" VALUE=\"4\"/>\n"
+                              "    <CRITERIA TITLE=\"Fun\" DESCRIPTION=\"\" VALUE=\"1\"/>\n"
+                              "</DECISION>\n");
+
+    QTest::newRow("options without criteria")
+            << DecisionContent{QStringLiteral("Trip"),
+                               {},
+                               {{QStringLiteral("Rome"), QStringLiteral("by train"), {}, {}},
+                                {QStringLiteral("Oslo"), QString(), {}, {}}}}
+            << QStringLiteral("<?xml version=\"1.0\"?>\n"
+                              "<DECISION TITLE=\"Trip\">\n"
+                              "    <OPTION TITLE=\"Rome\" DESCRIPTION=\"by train\" DESCRIPTIONS=\"\" VALUES=\"\"/>\n"
+                              "    <OPTION TITLE=\"Oslo\" DESCRIPTION=\"\" DESCRIPTIONS=\"\" VALUES=\"\"/>\n"
+                              "</DECISION>\n");
+
+    QTest::newRow("escapes")
+            << DecisionContent{QStringLiteral("A & B <\"C\"> it's"),
+                               {{QStringLiteral("x\ty"), QStringLiteral("line\nnext\rend"), 3}},
+                               {{QStringLiteral("Größe 😀"), QStringLiteral("a > b"), {-5}, {QStringLiteral("<b>")}}}}
+            << QStringLiteral("<?xml version=\"1.0\"?>\n"
+                              "<DECISION TITLE=\"A &amp; B &lt;&quot;C&quot;&gt; it's\">\n"
+                              "    <CRITERIA TITLE=\"x&#9;y\" DESCRIPTION=\"line&#10;next&#13;end\" VALUE=\"3\"/>\n"
+                              "    <OPTION TITLE=\"Größe 😀\" DESCRIPTION=\"a &gt; b\" DESCRIPTIONS=\"&lt;b&gt;\" VALUES=\"-5\"/>\n"
+                              "</DECISION>\n");
+
+    QTest::newRow("documented example") << newLaptop()
+                                        << QString::fromUtf8(readBytes(fixturePath(QStringLiteral("new-laptop.xml"))));
+}
+
+void TestDecisionFile::writeExactText()
+{
+    QFETCH(DecisionContent, content);
+    QFETCH(QString, expected);
+    QVERIFY(!expected.isEmpty());
+
+    TabElement tab;
+    tab.setTabIndex(4);
+    build(tab, content);
+    QCOMPARE(tab.isChanged(), !content.criteria.isEmpty() || !content.options.isEmpty());
+
+    QSignalSpy captions(&tab, &TabElement::titleLoaded);
+    bool ok = false;
+    QCOMPARE(tab.toXML(&ok), expected);
+    QVERIFY(ok);
+    QVERIFY(!tab.isChanged());
+    if (!captions.isEmpty()) {
+        QCOMPARE(captions.last().at(0).toString(), content.title);
+        QCOMPARE(captions.last().at(1).toInt(), 4);
+    }
+}
+
+void TestDecisionFile::readDocumentedExample()
+{
+    TabElement tab;
+    tab.setTitle(QStringLiteral("Loading..."));
+    tab.setTabIndex(2);
+    QSignalSpy captions(&tab, &TabElement::titleLoaded);
+    tab.fromXML(QString::fromUtf8(readBytes(fixturePath(QStringLiteral("new-laptop.xml")))));
+
+    QVERIFY(!tab.hasLoadError());
+    QVERIFY(!tab.isChanged());
+    QCOMPARE(tab.title(), QStringLiteral("New laptop"));
+    QVERIFY(!captions.isEmpty());
+    QCOMPARE(captions.last(), QVariantList({QStringLiteral("New laptop"), 2}));
+
+    QCOMPARE(importancesOf(tab), QList<int>({5, 2}));
+    const QList<HeadElement *> options = tab.options();
+    QCOMPARE(options.size(), 2);
+    QCOMPARE(options.at(0)->values() + options.at(1)->values(),
+             QStringList({QStringLiteral("4"), QStringLiteral("-1"), QStringLiteral("-2"), QStringLiteral("5")}));
+    QCOMPARE(options.at(0)->value(), 18);
+    QCOMPARE(options.at(1)->value(), 0);
+    QCOMPARE(describe(tab),
+             QStringLiteral("decision \"New laptop\"\n"
+                            "criterion \"Price\" \"Below budget\" importance 5 cells [C1 O1 = 4 x 5, C1 O2 = -2 x 5]\n"
+                            "criterion \"Weight\" \"\" importance 2 cells [C2 O1 = -1 x 2, C2 O2 = 5 x 2]\n"
+                            "option \"Model A\" \"\" score 18 cells [C1 O1 \"Cheapest\", C2 O1 \"\"]\n"
+                            "option \"Model B\" \"Seen in a shop\" score 0 cells [C1 O2 \"\", C2 O2 \"Very light\"]"));
+}
+
+void TestDecisionFile::readEdgeCases_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<QString>("title"); // the tab is titled "Before" when reading starts
+    QTest::addColumn<QList<int>>("importances");
+    QTest::addColumn<QStringList>("values"); // per option, its cells' values joined with ";"
+    QTest::addColumn<QStringList>("descriptions");
+    QTest::addColumn<bool>("loadError");
+
+    const QString twoCriteria = QStringLiteral("<DECISION TITLE=\"T\"><CRITERIA TITLE=\"a\" VALUE=\"2\"/>"
+                                               "<CRITERIA TITLE=\"b\" VALUE=\"3\"/>%1</DECISION>");
+
+    QTest::newRow("VALUE abc gives importance 1")
+            << QStringLiteral("<DECISION TITLE=\"T\"><CRITERIA VALUE=\"abc\"/></DECISION>") << QStringLiteral("T")
+            << QList<int>{1} << QStringList() << QStringList() << false;
+    QTest::newRow("missing VALUE gives importance 1")
+            << QStringLiteral("<DECISION TITLE=\"T\"><CRITERIA TITLE=\"a\"/></DECISION>") << QStringLiteral("T")
+            << QList<int>{1} << QStringList() << QStringList() << false;
+    QTest::newRow("VALUE 9 gives importance 5")
+            << QStringLiteral("<DECISION TITLE=\"T\"><CRITERIA VALUE=\"9\"/></DECISION>") << QStringLiteral("T")
+            << QList<int>{5} << QStringList() << QStringList() << false;
+
+    QTest::newRow("VALUES 3;x gives 3 and 0")
+            << twoCriteria.arg(QStringLiteral("<OPTION VALUES=\"3;x\" DESCRIPTIONS=\"p;q\"/>")) << QStringLiteral("T")
+            << QList<int>{2, 3} << QStringList{QStringLiteral("3;0")} << QStringList{QStringLiteral("p;q")} << false;
+    QTest::newRow("VALUES with one part for two cells is ignored")
+            << twoCriteria.arg(QStringLiteral("<OPTION VALUES=\"3\"/>")) << QStringLiteral("T") << QList<int>{2, 3}
+            << QStringList{QStringLiteral("0;0")} << QStringList{QStringLiteral(";")} << false;
+    QTest::newRow("VALUES with three parts for two cells is ignored")
+            << twoCriteria.arg(QStringLiteral("<OPTION VALUES=\"1;2;3\"/>")) << QStringLiteral("T") << QList<int>{2, 3}
+            << QStringList{QStringLiteral("0;0")} << QStringList{QStringLiteral(";")} << false;
+    QTest::newRow("VALUES out of range are held by the cells")
+            << twoCriteria.arg(QStringLiteral("<OPTION VALUES=\"9;-9\"/>")) << QStringLiteral("T") << QList<int>{2, 3}
+            << QStringList{QStringLiteral("5;-5")} << QStringList{QStringLiteral(";")} << false;
+    QTest::newRow("DESCRIPTIONS count mismatch is ignored, VALUES still apply")
+            << twoCriteria.arg(QStringLiteral("<OPTION VALUES=\"1;2\" DESCRIPTIONS=\"a;b;c\"/>")) << QStringLiteral("T")
+            << QList<int>{2, 3} << QStringList{QStringLiteral("1;2")} << QStringList{QStringLiteral(";")} << false;
+
+    QTest::newRow("element names in another case are ignored")
+            << QStringLiteral("<decision TITLE=\"x\"><criteria VALUE=\"4\"/><Option VALUES=\"1\"/></decision>")
+            << QStringLiteral("Before") << QList<int>() << QStringList() << QStringList() << false;
+    QTest::newRow("CRITERIA after OPTION gets cells only from later options")
+            << QStringLiteral("<DECISION TITLE=\"T\"><CRITERIA VALUE=\"4\"/><OPTION VALUES=\"1\"/>"
+                              "<CRITERIA VALUE=\"2\"/><OPTION VALUES=\"2;3\"/></DECISION>")
+            << QStringLiteral("T") << QList<int>{4, 2} << QStringList{QStringLiteral("1"), QStringLiteral("2;3")}
+            << QStringList{QString(), QStringLiteral(";")} << false;
+    QTest::newRow("no DECISION element: elements read, title unchanged")
+            << QStringLiteral("<ROOT><CRITERIA VALUE=\"4\"/><OPTION VALUES=\"-3\" DESCRIPTIONS=\"d\"/></ROOT>")
+            << QStringLiteral("Before") << QList<int>{4} << QStringList{QStringLiteral("-3")}
+            << QStringList{QStringLiteral("d")} << false;
+    QTest::newRow("second DECISION replaces the title")
+            << QStringLiteral("<DECISION TITLE=\"first\"><CRITERIA/><DECISION TITLE=\"second\"/></DECISION>")
+            << QStringLiteral("second") << QList<int>{1} << QStringList() << QStringList() << false;
+    QTest::newRow("DECISION without TITLE gives an empty title")
+            << QStringLiteral("<DECISION/>") << QString() << QList<int>() << QStringList() << QStringList() << false;
+
+    const QString example = QString::fromUtf8(readBytes(fixturePath(QStringLiteral("new-laptop.xml"))));
+    const int cut = example.indexOf(QLatin1String("<OPTION TITLE=\"Model B\"")) + 30;
+    QVERIFY(cut > 30);
+    QTest::newRow("text cut off keeps what was read")
+            << example.left(cut) << QStringLiteral("New laptop") << QList<int>{5, 2}
+            << QStringList{QStringLiteral("4;-1")}
+            << QStringList{QStringLiteral("Cheapest;")} << true;
+    QTest::newRow("text that is not XML") << QStringLiteral("just some words") << QStringLiteral("Before")
+                                          << QList<int>() << QStringList() << QStringList() << true;
+}
+
+void TestDecisionFile::readEdgeCases()
+{
+    QFETCH(QString, xml);
+    QFETCH(QString, title);
+    QFETCH(QList<int>, importances);
+    QFETCH(QStringList, values);
+    QFETCH(QStringList, descriptions);
+    QFETCH(bool, loadError);
+
+    TabElement tab;
+    tab.setTitle(QStringLiteral("Before"));
+    tab.setTabIndex(7);
+    QSignalSpy captions(&tab, &TabElement::titleLoaded);
+    tab.fromXML(xml);
+
+    QCOMPARE(tab.title(), title);
+    QCOMPARE(importancesOf(tab), importances);
+    QStringList actualValues;
+    QStringList actualDescriptions;
+    for (const HeadElement *option : tab.options()) {
+        actualValues << option->values().join(QLatin1Char(';'));
+        actualDescriptions << option->descriptions().join(QLatin1Char(';'));
+    }
+    QCOMPARE(actualValues, values);
+    QCOMPARE(actualDescriptions, descriptions);
+    QCOMPARE(tab.hasLoadError(), loadError);
+    QCOMPARE(tab.loadError().isEmpty(), !loadError);
+
+    // However the text ended, the decision is left as just loaded.
+    QVERIFY(!tab.isChanged());
+    QVERIFY(!tab.isLoading());
+    QVERIFY(!captions.isEmpty());
+    QCOMPARE(captions.last(), QVariantList({title, 7}));
+}
+
+void TestDecisionFile::reopenedDecisionContinuesNumbering()
+{
+    // Two criteria and three options left after removals, so the ids in the
+    // decision that is saved have gaps.
+    TabElement original;
+    original.setTitle(QStringLiteral("Gaps"));
+    auto *addCriterion = original.findChild<QToolButton *>(QStringLiteral("add_crit_button"));
+    auto *addOption = original.findChild<QToolButton *>(QStringLiteral("add_hed_button"));
+    for (int i = 0; i < 3; ++i)
+        addCriterion->click();
+    for (int i = 0; i < 4; ++i)
+        addOption->click();
+    original.criteria().at(1)->findChild<QToolButton *>(QStringLiteral("toolButton"))->click();
+    original.options().at(0)->findChild<QToolButton *>(QStringLiteral("toolButton"))->click();
+    runDeferredDeletes();
+    QCOMPARE(original.criteria().size(), 2);
+    QCOMPARE(original.options().size(), 3);
+    QCOMPARE(original.options().last()->ratings().last()->title(), QStringLiteral("C3 O4"));
+
+    TabElement reopened;
+    reopened.fromXML(original.toXML());
+    QCOMPARE(reopened.options().last()->ratings().last()->title(), QStringLiteral("C2 O3"));
+    QVERIFY(!reopened.isChanged());
+
+    reopened.findChild<QToolButton *>(QStringLiteral("add_crit_button"))->click();
+    reopened.findChild<QToolButton *>(QStringLiteral("add_hed_button"))->click();
+    QCOMPARE(reopened.criteria().last()->title(), QStringLiteral("Criateria 3"));
+    QCOMPARE(reopened.options().last()->title(), QStringLiteral("Option 4"));
+    QCOMPARE(reopened.options().last()->ratings().last()->title(), QStringLiteral("C3 O4"));
+    QVERIFY(reopened.isChanged());
+}
+
+void TestDecisionFile::roundTrip_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("markup characters") << QStringLiteral("a & b < c > d \"e\"");
+    QTest::newRow("apostrophes") << QStringLiteral("it's 'quoted'");
+    QTest::newRow("line breaks") << QStringLiteral("one\ntwo\r\nthree\rfour\n");
+    QTest::newRow("tabs") << QStringLiteral("\tcol1\tcol2\t");
+    QTest::newRow("non-ASCII") << QStringLiteral("Größe – 価格 € 😀");
+    QTest::newRow("spaces kept at both ends") << QStringLiteral("  padded  ");
+    QTest::newRow("text that looks like markup") << QStringLiteral("&amp; &#10; <![CDATA[x]]> <!-- c -->");
+    QTest::newRow("empty") << QString();
+}
+
+void TestDecisionFile::roundTrip()
+{
+    QFETCH(QString, text);
+
+    const DecisionContent content{
+            text,
+            {{text, text, 4}, {QStringLiteral("plain"), QString(), 2}, {text + QLatin1Char('2'), text, 1}},
+            {{text, text, {5, -3, 0}, {text, QString(), text}}, {QStringLiteral("other"), text, {-5, 1, 2}, {}}}};
+    TabElement original;
+    build(original, content);
+    QCOMPARE(original.title(), text);
+    QCOMPARE(original.criteria().first()->description(), text);
+    // Rating descriptions never hold the separator of their list.
+    QCOMPARE(original.options().first()->ratings().first()->description(), QString(text).remove(QLatin1Char(';')));
+
+    const QString xml = original.toXML();
+    TabElement reopened;
+    reopened.fromXML(xml);
+    QVERIFY2(!reopened.hasLoadError(), qPrintable(reopened.loadError()));
+    QCOMPARE(describe(reopened), describe(original));
+    QCOMPARE(reopened.toXML(), xml);
+}
+
+void TestDecisionFile::decode_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("UTF-8") << QByteArray("Gr\xC3\xB6\xC3\x9F" "e \xF0\x9F\x98\x80") << QStringLiteral("Größe 😀");
+    QTest::newRow("byte-order mark skipped") << QByteArray("\xEF\xBB\xBF<D/>") << QStringLiteral("<D/>");
+    QTest::newRow("byte-order mark later is text")
+            << QByteArray("x\xEF\xBB\xBF") << (QStringLiteral("x") + QChar(0xFEFF));
+    QTest::newRow("cut at the first zero byte") << QByteArray("<D/>\0<E/>\0x", 11) << QStringLiteral("<D/>");
+    QTest::newRow("byte-order mark, then zero byte") << QByteArray("\xEF\xBB\xBF\0<D/>", 8) << QString();
+    QTest::newRow("zero byte first") << QByteArray("\0<D/>", 5) << QString();
+    QTest::newRow("empty") << QByteArray() << QString();
+}
+
+void TestDecisionFile::decode()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(DecisionFile::decode(bytes), text);
+}
+
+void TestDecisionFile::writeIsUtf8WithoutBom()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("decision.xml"));
+
+    QString error;
+    const QString longText = QStringLiteral("<DECISION TITLE=\"%1\"/>\n").arg(QString(500, QLatin1Char('x')));
+    QVERIFY2(DecisionFile::write(path, longText, &error), qPrintable(error));
+
+    // Replacing a longer file leaves nothing of it behind.
+    const QString text = QStringLiteral("<?xml version=\"1.0\"?>\n<DECISION TITLE=\"Größe 😀\"/>\n");
+    QVERIFY2(DecisionFile::write(path, text, &error), qPrintable(error));
+    const QByteArray bytes = readBytes(path);
+    QCOMPARE(bytes, text.toUtf8());
+    QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
+    QCOMPARE(DecisionFile::decode(bytes), text);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("decision.xml")});
+}
+
+void TestDecisionFile::limits_data()
+{
+    QTest::addColumn<int>("criteria");
+    QTest::addColumn<int>("options");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("1000 criteria") << 1000 << 0 << true << QString();
+    QTest::newRow("1001 criteria") << 1001 << 0 << false << QStringLiteral("it has more than 1000 criteria");
+    QTest::newRow("1000 options") << 0 << 1000 << true << QString();
+    QTest::newRow("1001 options") << 0 << 1001 << false << QStringLiteral("it has more than 1000 options");
+    QTest::newRow("500 x 500 cells") << 500 << 500 << true << QString();
+    QTest::newRow("501 x 500 cells") << 501 << 500 << false << QStringLiteral("it has more than 250000 ratings");
+}
+
+void TestDecisionFile::limits()
+{
+    QFETCH(int, criteria);
+    QFETCH(int, options);
+    QFETCH(bool, accepted);
+    QFETCH(QString, reason);
+
+    QString xml = QStringLiteral("<DECISION TITLE=\"big\">\n");
+    for (int i = 0; i < criteria; ++i)
+        xml += QStringLiteral("<CRITERIA/>\n");
+    for (int i = 0; i < options; ++i)
+        xml += QStringLiteral("<OPTION/>\n");
+    xml += QStringLiteral("</DECISION>\n");
+
+    QString why;
+    QCOMPARE(DecisionFile::checkLimits(xml, &why), accepted);
+    QCOMPARE(why, reason);
+}
+
+QTEST_MAIN(TestDecisionFile)
+#include "tst_decisionfile.moc"

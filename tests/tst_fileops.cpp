@@ -1,0 +1,993 @@
+#include "criteriaelement.h"
+#include "headelement.h"
+#include "mainwindow.h"
+#include "ratingelement.h"
+#include "startup.h"
+#include "tabelement.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStorageInfo>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace {
+
+bool runningAsRoot()
+{
+#ifdef Q_OS_UNIX
+    return geteuid() == 0;
+#else
+    return false;
+#endif
+}
+
+// Runs a system tool quietly; true when it succeeded.
+bool run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000))
+        return false;
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// Takes write access away from a file or folder and gives it back when it
+// goes out of scope. Permissions do not stop root, the immutable attribute
+// does.
+class Unwritable
+{
+public:
+    Unwritable() = default;
+    Unwritable(const Unwritable &) = delete;
+    Unwritable &operator=(const Unwritable &) = delete;
+    ~Unwritable()
+    {
+        if (m_path.isEmpty())
+            return;
+        if (m_immutable)
+            run(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
+        else
+            QFile::setPermissions(m_path, m_permissions);
+    }
+
+    bool apply(const QString &path)
+    {
+        if (runningAsRoot()) {
+            if (!run(QStringLiteral("chattr"), {QStringLiteral("+i"), path}))
+                return false;
+            m_immutable = true;
+        } else {
+            m_permissions = QFileInfo(path).permissions();
+            const QFileDevice::Permissions writeBits = QFileDevice::WriteOwner | QFileDevice::WriteUser
+                    | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+            if (!QFile::setPermissions(path, m_permissions & ~writeBits))
+                return false;
+        }
+        m_path = path;
+        return true;
+    }
+
+private:
+    QString m_path;
+    bool m_immutable = false;
+    QFileDevice::Permissions m_permissions;
+};
+
+// A tiny file system of its own, so that a disk can fill up during a save.
+class SmallDisk
+{
+public:
+    SmallDisk() = default;
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+    ~SmallDisk()
+    {
+        if (!m_path.isEmpty())
+            run(QStringLiteral("umount"), {m_path});
+    }
+
+    bool mount(const QString &path, const QString &size)
+    {
+        if (!runningAsRoot())
+            return false;
+        if (!run(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                           QStringLiteral("size=") + size, QStringLiteral("tmpfs"), path}))
+            return false;
+        m_path = path;
+        return true;
+    }
+
+private:
+    QString m_path;
+};
+
+QString fixturePath(const QString &name)
+{
+    return QStringLiteral(PALVENOR_TEST_DATA "/") + name;
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QTabWidget *tabsOf(const MainWindow &window)
+{
+    return window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+}
+
+QAction *actionOf(const MainWindow &window, const char *name)
+{
+    return window.findChild<QAction *>(QLatin1String(name));
+}
+
+QStringList labelsOf(const MainWindow &window)
+{
+    QStringList labels;
+    const QTabWidget *tabs = tabsOf(window);
+    for (int i = 0; i < tabs->count(); ++i)
+        labels << tabs->tabText(i);
+    return labels;
+}
+
+// A page as the New decision dialog makes it; it becomes the current page.
+TabElement *addDecision(MainWindow &window, const QString &title)
+{
+    QMetaObject::invokeMethod(&window, "createNewDecision", Q_ARG(QString, title));
+    return window.currentDecision();
+}
+
+void addCriterion(TabElement *decision)
+{
+    decision->findChild<QToolButton *>(QStringLiteral("add_crit_button"))->click();
+}
+
+void addOption(TabElement *decision)
+{
+    decision->findChild<QToolButton *>(QStringLiteral("add_hed_button"))->click();
+}
+
+bool callBool(MainWindow &window, const char *slot)
+{
+    bool result = false;
+    QMetaObject::invokeMethod(&window, slot, Q_RETURN_ARG(bool, result));
+    return result;
+}
+
+bool saveToFile(MainWindow &window, const QString &path)
+{
+    bool result = false;
+    QMetaObject::invokeMethod(&window, "saveToFile", Q_RETURN_ARG(bool, result), Q_ARG(QString, path));
+    return result;
+}
+
+void openFile(MainWindow &window, const QString &path)
+{
+    QMetaObject::invokeMethod(&window, "openFile", Q_ARG(QString, path));
+}
+
+// Everything a decision holds, one element a line.
+QString describe(const TabElement *decision)
+{
+    QStringList lines;
+    lines << decision->title();
+    for (const CriteriaElement *criterion : decision->criteria())
+        lines << QStringLiteral("criterion %1 | %2 | %3")
+                         .arg(criterion->title(), criterion->description())
+                         .arg(criterion->value());
+    for (const HeadElement *option : decision->options()) {
+        lines << QStringLiteral("option %1 | %2 | %3 | %4")
+                         .arg(option->title(), option->description(), option->values().join(QLatin1Char(';')),
+                              option->descriptions().join(QLatin1Char(';')));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Closes whatever box comes after the expected ones, so that a surprise
+// shows in the recorded titles instead of hanging the test.
+void closeStrays(ModalScript &script)
+{
+    for (int i = 0; i < 3; ++i)
+        script.then([](QWidget *modal) { modal->close(); });
+}
+
+// Chooses path in the next file dialog when that file exists already. The
+// dialog is accepted after the script's own turn has ended, so that the same
+// script can answer the question whether to replace the file.
+void chooseExistingFile(ModalScript &script, const QString &path)
+{
+    script.then([path](QWidget *widget) {
+        auto *dialog = qobject_cast<QFileDialog *>(widget);
+        if (!dialog) {
+            widget->close();
+            return;
+        }
+        dialog->selectFile(path);
+        // accept() is public in QDialog and still runs the file dialog's own checks.
+        QTimer::singleShot(0, dialog, [dialog] { static_cast<QDialog *>(dialog)->accept(); });
+    });
+}
+
+QString questionFor(const QString &title)
+{
+    return QStringLiteral("Do you want to save changes in %1?").arg(title);
+}
+
+} // namespace
+
+class TestFileOps : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void openThroughDialog();
+    void openedFileIsSavedInWrittenForm();
+    void openRefused_data();
+    void openRefused();
+    void openDamagedFile();
+
+    void saveAndSaveAs();
+    void saveFails_data();
+    void saveFails();
+    void saveThroughSymbolicLink();
+    void unwritableCharactersReadBackEqual();
+
+    void labelsFollowTheirPages();
+    void closePage_data();
+    void closePage();
+    void closeSavesThePageBeingClosed();
+    void closeWindowAsksInPageOrder();
+    void closeWindowWithoutPages();
+    void closePagesFullOfCells();
+};
+
+void TestFileOps::initTestCase()
+{
+    Q_INIT_RESOURCE(palvenor);
+    useThrowawaySettings();
+    setApplicationIdentity(QStringLiteral("1.0.0.0"));
+    // Closing the main window in a test must not post a quit that a later
+    // modal box's event loop would pick up.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestFileOps::openThroughDialog()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("laptop.xml"));
+    QVERIFY(QFile::copy(fixturePath(QStringLiteral("new-laptop.xml")), path));
+
+    MainWindow window;
+    {
+        ModalScript script;
+        script.chooseFile(QString());
+        closeStrays(script);
+        actionOf(window, "actionOpen")->trigger();
+        QCOMPARE(script.answered(), 1);
+        QCOMPARE(tabsOf(window)->count(), 0);
+    }
+
+    ModalScript script;
+    script.chooseFile(path);
+    closeStrays(script);
+    actionOf(window, "actionOpen")->trigger();
+    QCOMPARE(script.answered(), 1);
+    QCOMPARE(labelsOf(window), QStringList{QStringLiteral("New laptop")});
+    TabElement *decision = window.currentDecision();
+    QVERIFY(decision);
+    QCOMPARE(decision->fileName(), path);
+    QVERIFY(!decision->isChanged());
+    QCOMPARE(decision->criteria().size(), 2);
+    QCOMPARE(decision->options().size(), 2);
+    QCOMPARE(decision->options().at(0)->value(), 18);
+    QCOMPARE(decision->options().at(1)->value(), 0);
+
+    // The same file again gives a second page of its own.
+    openFile(window, path);
+    QCOMPARE(tabsOf(window)->count(), 2);
+    TabElement *second = window.currentDecision();
+    QVERIFY(second != decision);
+    QCOMPARE(second->fileName(), path);
+    addCriterion(second);
+    QCOMPARE(labelsOf(window), QStringList({QStringLiteral("New laptop"), QStringLiteral("New laptop*")}));
+    QCOMPARE(decision->criteria().size(), 2);
+    QCOMPARE(script.answered(), 1);
+}
+
+void TestFileOps::openedFileIsSavedInWrittenForm()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("laptop.xml"));
+    // The documented example on one line, behind a byte-order mark, with
+    // more after a zero byte that must not be read.
+    QByteArray bytes("\xEF\xBB\xBF<DECISION TITLE='New laptop'>"
+                     "<CRITERIA VALUE='5' TITLE='Price' DESCRIPTION='Below budget'/>"
+                     "<CRITERIA TITLE='Weight' VALUE='2'/>"
+                     "<OPTION TITLE='Model A' DESCRIPTIONS='Cheapest;' VALUES='4;-1'/>"
+                     "<OPTION TITLE='Model B' DESCRIPTION='Seen in a shop' DESCRIPTIONS=';Very light' VALUES='-2;5'/>"
+                     "</DECISION>");
+    bytes += QByteArray("\0<CRITERIA TITLE='after zero'/>", 31);
+    QVERIFY(writeBytes(path, bytes));
+
+    MainWindow window;
+    openFile(window, path);
+    TabElement *decision = window.currentDecision();
+    QVERIFY(decision);
+    QCOMPARE(decision->criteria().size(), 2);
+    QCOMPARE(decision->fileName(), path);
+
+    ModalScript unexpected;
+    closeStrays(unexpected);
+    actionOf(window, "actionSave")->trigger();
+    QCOMPARE(unexpected.answered(), 0);
+    QCOMPARE(readBytes(path), readBytes(fixturePath(QStringLiteral("new-laptop.xml"))));
+}
+
+void TestFileOps::openRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // null: see "kind"
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason"); // part of the warning besides the file name
+
+    QTest::newRow("missing file") << QByteArray() << QStringLiteral("missing") << QString();
+    QTest::newRow("folder") << QByteArray() << QStringLiteral("folder") << QString();
+    QTest::newRow("unreadable file") << QByteArray("<DECISION/>") << QStringLiteral("unreadable") << QString();
+
+    const QByteArray criterion("<CRITERIA/>\n");
+    const QByteArray option("<OPTION/>\n");
+    QTest::newRow("1001 criteria") << (QByteArray("<DECISION>\n") + criterion.repeated(1001) + "</DECISION>\n")
+                                   << QStringLiteral("bytes") << QStringLiteral("more than 1000 criteria");
+    QTest::newRow("1001 options") << (QByteArray("<DECISION>\n") + option.repeated(1001) + "</DECISION>\n")
+                                  << QStringLiteral("bytes") << QStringLiteral("more than 1000 options");
+    QTest::newRow("250500 cells")
+            << (QByteArray("<DECISION>\n") + criterion.repeated(501) + option.repeated(500) + "</DECISION>\n")
+            << QStringLiteral("bytes") << QStringLiteral("more than 250000 ratings");
+    QByteArray large("<DECISION TITLE=\"large\"/>\n");
+    large += QByteArray(8 * 1024 * 1024 + 1 - large.size(), ' ');
+    QTest::newRow("one byte over 8 MB") << large << QStringLiteral("bytes") << QStringLiteral("larger than 8 MB");
+}
+
+void TestFileOps::openRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("refused.xml"));
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("refused.xml")));
+    } else if (kind == QLatin1String("unreadable")) {
+        if (runningAsRoot())
+            QSKIP("root reads every file whatever its permissions");
+        QVERIFY(writeBytes(path, bytes));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    } else if (kind == QLatin1String("bytes")) {
+        QVERIFY(writeBytes(path, bytes));
+    }
+
+    MainWindow window;
+    TabElement *other = addDecision(window, QStringLiteral("Other"));
+    addCriterion(other);
+
+    ModalScript script;
+    script.press(QMessageBox::Ok);
+    closeStrays(script);
+    openFile(window, path);
+    QCOMPARE(script.titles(), QStringList{QStringLiteral("Error")});
+    QCOMPARE(script.icons(), QList<QMessageBox::Icon>{QMessageBox::Warning});
+    const QString text = script.texts().value(0);
+    QVERIFY2(text.contains(path), qPrintable(text));
+    QVERIFY2(text.contains(reason), qPrintable(text));
+
+    QCOMPARE(labelsOf(window), QStringList{QStringLiteral("Other*")});
+    QCOMPARE(window.currentDecision(), other);
+    QCOMPARE(other->criteria().size(), 1);
+    QVERIFY(other->isChanged());
+}
+
+void TestFileOps::openDamagedFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("damaged.xml"));
+    const QByteArray example = readBytes(fixturePath(QStringLiteral("new-laptop.xml")));
+    const QByteArray damaged = example.left(example.indexOf("<OPTION TITLE=\"Model B\"") + 30);
+    QVERIFY(writeBytes(path, damaged));
+
+    MainWindow window;
+    {
+        ModalScript script;
+        script.press(QMessageBox::Ok);
+        closeStrays(script);
+        openFile(window, path);
+        QCOMPARE(script.titles(), QStringList{QStringLiteral("Error")});
+        QCOMPARE(script.icons(), QList<QMessageBox::Icon>{QMessageBox::Warning});
+        const QString text = script.texts().value(0);
+        QVERIFY2(text.contains(path), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("line 6, column \\d+"))), qPrintable(text));
+    }
+
+    // What could be read is kept, but not tied to the damaged file.
+    TabElement *decision = window.currentDecision();
+    QVERIFY(decision);
+    QCOMPARE(labelsOf(window), QStringList{QStringLiteral("New laptop")});
+    QCOMPARE(decision->criteria().size(), 2);
+    QCOMPARE(decision->options().size(), 1);
+    QVERIFY(!decision->isChanged());
+    QCOMPARE(decision->fileName(), QString());
+
+    ModalScript save;
+    save.chooseFile(QString());
+    closeStrays(save);
+    actionOf(window, "actionSave")->trigger();
+    QCOMPARE(save.titles(), QStringList{QStringLiteral("Save file")});
+    QCOMPARE(readBytes(path), damaged);
+}
+
+void TestFileOps::saveAndSaveAs()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString first = dir.filePath(QStringLiteral("first.xml"));
+    const QString second = dir.filePath(QStringLiteral("second.xml"));
+
+    MainWindow window;
+    {
+        ModalScript unexpected;
+        closeStrays(unexpected);
+        QVERIFY(!callBool(window, "save"));
+        QVERIFY(!callBool(window, "saveToNewFile"));
+        QCOMPARE(unexpected.answered(), 0);
+    }
+
+    TabElement *decision = addDecision(window, QStringLiteral("Budget"));
+    addCriterion(decision);
+    QCOMPARE(labelsOf(window), QStringList{QStringLiteral("Budget*")});
+
+    {
+        // Never saved: "Save" asks for the file.
+        ModalScript script;
+        script.chooseFile(first);
+        closeStrays(script);
+        actionOf(window, "actionSave")->trigger();
+        QCOMPARE(script.titles(), QStringList{QStringLiteral("Save file")});
+        QCOMPARE(decision->fileName(), first);
+        QCOMPARE(labelsOf(window), QStringList{QStringLiteral("Budget")});
+        QVERIFY(!decision->isChanged());
+        QVERIFY(readBytes(first).contains("TITLE=\"Criateria 1\""));
+    }
+    {
+        // With a file name: straight to that file.
+        addCriterion(decision);
+        ModalScript unexpected;
+        closeStrays(unexpected);
+        actionOf(window, "actionSave")->trigger();
+        QCOMPARE(unexpected.answered(), 0);
+        QCOMPARE(labelsOf(window), QStringList{QStringLiteral("Budget")});
+        QVERIFY(readBytes(first).contains("TITLE=\"Criateria 2\""));
+    }
+    const QByteArray firstBytes = readBytes(first);
+    addCriterion(decision);
+    {
+        // "Save as..." always asks; cancelled, nothing changes.
+        ModalScript script;
+        script.chooseFile(QString());
+        closeStrays(script);
+        actionOf(window, "actionSave_as")->trigger();
+        QCOMPARE(script.titles(), QStringList{QStringLiteral("Save file")});
+        QCOMPARE(decision->fileName(), first);
+        QCOMPARE(labelsOf(window), QStringList{QStringLiteral("Budget*")});
+        QCOMPARE(readBytes(first), firstBytes);
+        QVERIFY(!QFileInfo::exists(second));
+    }
+    {
+        ModalScript script;
+        script.chooseFile(second);
+        closeStrays(script);
+        actionOf(window, "actionSave_as")->trigger();
+        QCOMPARE(script.titles(), QStringList{QStringLiteral("Save file")});
+        QCOMPARE(decision->fileName(), second);
+        QCOMPARE(labelsOf(window), QStringList{QStringLiteral("Budget")});
+        QCOMPARE(readBytes(first), firstBytes);
+        QVERIFY(readBytes(second).contains("TITLE=\"Criateria 3\""));
+    }
+}
+
+void TestFileOps::saveFails_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("throughDialog"); // else the target is the decision's file already
+
+    QTest::newRow("read-only folder") << QStringLiteral("read-only folder") << true;
+    QTest::newRow("read-only file") << QStringLiteral("read-only file") << true;
+    // The save dialog offers neither of these; a decision's own file can
+    // still turn into them, when its folder was removed or the file was
+    // replaced by a folder.
+    QTest::newRow("folder does not exist") << QStringLiteral("missing folder") << false;
+    QTest::newRow("target is a folder") << QStringLiteral("folder") << false;
+    QTest::newRow("disk fills up") << QStringLiteral("disk full") << true;
+}
+
+void TestFileOps::saveFails()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, throughDialog);
+
+    // Declared in this order so that the folder outlives the mount and the
+    // attribute, which are undone when the test ends.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    SmallDisk disk;
+    Unwritable unwritable;
+
+    const QString good = dir.filePath(QStringLiteral("good.xml"));
+    const QByteArray oldBytes("<?xml version=\"1.0\"?>\n<DECISION TITLE=\"old\"/>\n");
+    QString folder = dir.filePath(QStringLiteral("target"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("target")));
+    QString target = folder + QStringLiteral("/decision.xml");
+    QString unwritablePath;
+
+    if (fault == QLatin1String("read-only folder")) {
+        QVERIFY(writeBytes(target, oldBytes));
+        unwritablePath = folder;
+    } else if (fault == QLatin1String("read-only file")) {
+        QVERIFY(writeBytes(target, oldBytes));
+        unwritablePath = target;
+    } else if (fault == QLatin1String("missing folder")) {
+        folder = dir.filePath(QStringLiteral("missing"));
+        target = folder + QStringLiteral("/decision.xml");
+    } else if (fault == QLatin1String("folder")) {
+        target = folder;
+        QVERIFY(writeBytes(folder + QStringLiteral("/inside.txt"), oldBytes));
+    } else if (fault == QLatin1String("disk full")) {
+        if (!disk.mount(folder, QStringLiteral("64k")))
+            QSKIP("needs root and tmpfs to fill a small disk");
+        QVERIFY(writeBytes(target, oldBytes));
+        // Leave less room than the new text needs.
+        const qint64 room = QStorageInfo(folder).bytesAvailable();
+        QVERIFY(room > 8192);
+        QVERIFY(writeBytes(folder + QStringLiteral("/filler"), QByteArray(int(room - 8192), 'f')));
+    }
+
+    MainWindow window;
+    TabElement *decision = addDecision(window, QStringLiteral("Budget"));
+    addCriterion(decision);
+    const QString before = throughDialog ? good : target;
+    if (throughDialog) {
+        QVERIFY(saveToFile(window, good));
+    } else {
+        decision->setFileName(target);
+    }
+    const QByteArray goodBytes = readBytes(good);
+    addOption(decision);
+    // Text far larger than the room left on the small disk.
+    decision->criteria().first()->setDescription(QString(30000, QLatin1Char('x')));
+    QVERIFY(decision->isChanged());
+
+    const QStringList entriesBefore = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    if (!unwritablePath.isEmpty() && !unwritable.apply(unwritablePath))
+        QSKIP("this system cannot take write access away");
+    bool result = true;
+    ModalScript script;
+    QStringList expectedTitles;
+    if (throughDialog) {
+        expectedTitles << QStringLiteral("Save file");
+        if (QFileInfo::exists(target)) {
+            chooseExistingFile(script, target);
+            script.press(QMessageBox::Yes);
+            expectedTitles << QStringLiteral("Save file");
+        } else {
+            script.chooseFile(target);
+        }
+    }
+    script.press(QMessageBox::Ok);
+    expectedTitles << QStringLiteral("Error");
+    closeStrays(script);
+    QMetaObject::invokeMethod(&window, throughDialog ? "saveToNewFile" : "save", Q_RETURN_ARG(bool, result));
+
+    QVERIFY(!result);
+    QCOMPARE(script.titles(), expectedTitles);
+    QCOMPARE(script.icons().last(), QMessageBox::Warning);
+    QCOMPARE(script.texts().last(), QStringLiteral("Can not save to file %1").arg(target));
+
+    // The decision is still unsaved and still belongs to its old file.
+    QVERIFY(decision->isChanged());
+    QCOMPARE(labelsOf(window), QStringList{QStringLiteral("Budget*")});
+    QCOMPARE(decision->fileName(), before);
+    QCOMPARE(readBytes(good), goodBytes);
+
+    // Whatever stood at the target is as it was, with nothing left beside it.
+    if (fault == QLatin1String("missing folder")) {
+        QVERIFY(!QFileInfo::exists(folder));
+    } else if (fault == QLatin1String("folder")) {
+        QVERIFY(QFileInfo(target).isDir());
+        QCOMPARE(readBytes(folder + QStringLiteral("/inside.txt")), oldBytes);
+    } else {
+        QCOMPARE(readBytes(target), oldBytes);
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entriesBefore);
+}
+
+void TestFileOps::saveThroughSymbolicLink()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("links")));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("files")));
+    const QString real = dir.filePath(QStringLiteral("files/real.xml"));
+    const QString link = dir.filePath(QStringLiteral("links/decision.xml"));
+    QVERIFY(writeBytes(real, "<DECISION TITLE=\"old\"/>\n"));
+    // A relative link, as people make them.
+    if (!QFile::link(QStringLiteral("../files/real.xml"), link))
+        QSKIP("this file system has no symbolic links");
+    QVERIFY(QFileInfo(link).isSymLink());
+
+    MainWindow window;
+    TabElement *decision = addDecision(window, QStringLiteral("Linked"));
+    addCriterion(decision);
+    ModalScript script;
+    // The toolkit asks before the file is replaced.
+    chooseExistingFile(script, link);
+    script.press(QMessageBox::Yes);
+    closeStrays(script);
+    actionOf(window, "actionSave_as")->trigger();
+    QCOMPARE(script.titles(), QStringList({QStringLiteral("Save file"), QStringLiteral("Save file")}));
+    QVERIFY2(script.texts().last().contains(QLatin1String("already exists")), qPrintable(script.texts().last()));
+
+    QCOMPARE(decision->fileName(), link);
+    QVERIFY(!decision->isChanged());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QFileInfo(link).symLinkTarget(), QFileInfo(real).absoluteFilePath());
+    const QByteArray bytes = readBytes(real);
+    QVERIFY(bytes.contains("<DECISION TITLE=\"Linked\">"));
+    QVERIFY(bytes.contains("TITLE=\"Criateria 1\""));
+    const QDir links(dir.filePath(QStringLiteral("links")));
+    QCOMPARE(links.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+             QStringList{QStringLiteral("decision.xml")});
+}
+
+void TestFileOps::unwritableCharactersReadBackEqual()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("odd.xml"));
+    const QChar lowSurrogate(0xDC00);
+    const QChar highSurrogate(0xD83D);
+    const QString control = QString(QChar(0x0001)) + QChar(0x001F) + QChar(0x0008);
+    const QString nonCharacters = QString(QChar(0xFFFE)) + QChar(0xFFFF);
+
+    MainWindow window;
+    TabElement *decision = addDecision(window, QStringLiteral("Odd"));
+    addCriterion(decision);
+    addCriterion(decision);
+    addOption(decision);
+    decision->setTitle(QStringLiteral("Odd") + control + highSurrogate);
+    CriteriaElement *criterion = decision->criteria().first();
+    criterion->setTitle(QStringLiteral("a") + lowSurrogate + QStringLiteral("b"));
+    criterion->setDescription(control + QStringLiteral("c") + nonCharacters);
+    HeadElement *option = decision->options().first();
+    option->setTitle(highSurrogate + QStringLiteral("x") + control);
+    option->setDescrption(nonCharacters + lowSurrogate + QStringLiteral("y\t"));
+    option->ratings().first()->setDescription(control + QStringLiteral("d;e") + highSurrogate);
+    option->ratings().last()->setValue(-3);
+
+    ModalScript script;
+    script.chooseFile(path);
+    closeStrays(script);
+    actionOf(window, "actionSave_as")->trigger();
+    QCOMPARE(script.titles(), QStringList{QStringLiteral("Save file")});
+    QCOMPARE(decision->fileName(), path);
+
+    ModalScript unexpected;
+    closeStrays(unexpected);
+    openFile(window, path);
+    QCOMPARE(unexpected.answered(), 0);
+    TabElement *reopened = window.currentDecision();
+    QVERIFY(reopened != decision);
+    QVERIFY2(!reopened->hasLoadError(), qPrintable(reopened->loadError()));
+    QCOMPARE(describe(reopened), describe(decision));
+}
+
+void TestFileOps::labelsFollowTheirPages()
+{
+    MainWindow window;
+    addDecision(window, QStringLiteral("One"));
+    TabElement *two = addDecision(window, QStringLiteral("Two"));
+    TabElement *three = addDecision(window, QStringLiteral("Three"));
+    TabElement *four = addDecision(window, QStringLiteral("Four"));
+
+    emit tabsOf(window)->tabCloseRequested(0);
+    QCOMPARE(labelsOf(window), QStringList({QStringLiteral("Two"), QStringLiteral("Three"), QStringLiteral("Four")}));
+
+    addCriterion(three);
+    QCOMPARE(labelsOf(window), QStringList({QStringLiteral("Two"), QStringLiteral("Three*"), QStringLiteral("Four")}));
+    addCriterion(four);
+    addCriterion(two);
+    QCOMPARE(labelsOf(window),
+             QStringList({QStringLiteral("Two*"), QStringLiteral("Three*"), QStringLiteral("Four*")}));
+
+    // The same after the user drags a tab.
+    tabsOf(window)->tabBar()->moveTab(0, 2);
+    QCOMPARE(labelsOf(window),
+             QStringList({QStringLiteral("Three*"), QStringLiteral("Four*"), QStringLiteral("Two*")}));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    tabsOf(window)->setCurrentIndex(1);
+    QCOMPARE(window.currentDecision(), four);
+    QVERIFY(saveToFile(window, dir.filePath(QStringLiteral("four.xml"))));
+    QCOMPARE(labelsOf(window), QStringList({QStringLiteral("Three*"), QStringLiteral("Four"), QStringLiteral("Two*")}));
+    emit tabsOf(window)->tabCloseRequested(1);
+    QCOMPARE(labelsOf(window), QStringList({QStringLiteral("Three*"), QStringLiteral("Two*")}));
+    tabsOf(window)->setCurrentIndex(1);
+    QVERIFY(saveToFile(window, dir.filePath(QStringLiteral("two.xml"))));
+    QCOMPARE(labelsOf(window), QStringList({QStringLiteral("Three*"), QStringLiteral("Two")}));
+    addCriterion(two);
+    QCOMPARE(labelsOf(window), QStringList({QStringLiteral("Three*"), QStringLiteral("Two*")}));
+}
+
+void TestFileOps::closePage_data()
+{
+    QTest::addColumn<QString>("fileName"); // "saved": saved once before the edit; "broken": unwritable name
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("written");
+
+    const QString question = QStringLiteral("Project changed");
+    const QString dialog = QStringLiteral("Save file");
+    const QString yes = QStringLiteral("Yes");
+
+    QTest::newRow("unchanged page closes without a question")
+            << QString() << false << QStringList() << QStringList() << true << false;
+    QTest::newRow("unchanged saved page closes without a question")
+            << QStringLiteral("saved") << false << QStringList() << QStringList() << true << false;
+    QTest::newRow("No closes without writing")
+            << QStringLiteral("saved") << true << QStringList{QStringLiteral("No")} << QStringList{question} << true
+            << false;
+    QTest::newRow("Cancel keeps the page")
+            << QStringLiteral("saved") << true << QStringList{QStringLiteral("Cancel")} << QStringList{question}
+            << false << false;
+    QTest::newRow("Yes saves to its file and closes")
+            << QStringLiteral("saved") << true << QStringList{yes} << QStringList{question} << true << true;
+    QTest::newRow("never saved, Yes, dialog cancelled keeps the page")
+            << QString() << true << QStringList{yes, QStringLiteral("cancel dialog")} << QStringList{question, dialog}
+            << false << false;
+    QTest::newRow("never saved, Yes, file chosen saves and closes")
+            << QString() << true << QStringList{yes, QStringLiteral("choose file")} << QStringList{question, dialog}
+            << true << true;
+    QTest::newRow("Yes, file cannot be written keeps the page")
+            << QStringLiteral("broken") << true << QStringList{yes, QStringLiteral("OK")}
+            << QStringList{question, QStringLiteral("Error")} << false << false;
+}
+
+void TestFileOps::closePage()
+{
+    QFETCH(QString, fileName);
+    QFETCH(bool, edited);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, titles);
+    QFETCH(bool, closed);
+    QFETCH(bool, written);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("plan.xml"));
+
+    MainWindow window;
+    TabElement *other = addDecision(window, QStringLiteral("Other"));
+    TabElement *decision = addDecision(window, QStringLiteral("Plan"));
+    if (fileName == QLatin1String("saved")) {
+        addCriterion(decision);
+        QVERIFY(saveToFile(window, path));
+    } else if (fileName == QLatin1String("broken")) {
+        decision->setFileName(dir.filePath(QStringLiteral("missing/plan.xml")));
+    }
+    if (edited)
+        addCriterion(decision);
+    QCOMPARE(decision->isChanged(), edited);
+    QPointer<TabElement> guard(decision);
+
+    ModalScript script;
+    for (const QString &answer : qAsConst(answers)) {
+        if (answer == QLatin1String("Yes"))
+            script.press(QMessageBox::Yes);
+        else if (answer == QLatin1String("No"))
+            script.press(QMessageBox::No);
+        else if (answer == QLatin1String("Cancel"))
+            script.press(QMessageBox::Cancel);
+        else if (answer == QLatin1String("OK"))
+            script.press(QMessageBox::Ok);
+        else if (answer == QLatin1String("cancel dialog"))
+            script.chooseFile(QString());
+        else if (answer == QLatin1String("choose file"))
+            script.chooseFile(path);
+    }
+    closeStrays(script);
+    emit tabsOf(window)->tabCloseRequested(1);
+
+    QCOMPARE(script.titles(), titles);
+    if (!titles.isEmpty()) {
+        QCOMPARE(script.texts().first(), questionFor(QStringLiteral("Plan")));
+        QCOMPARE(script.icons().first(), QMessageBox::Question);
+    }
+
+    if (closed) {
+        QCOMPARE(labelsOf(window), QStringList{QStringLiteral("Other")});
+        runDeferredDeletes();
+        QVERIFY(guard.isNull());
+    } else {
+        QCOMPARE(labelsOf(window), QStringList({QStringLiteral("Other"), QStringLiteral("Plan*")}));
+        runDeferredDeletes();
+        QVERIFY(!guard.isNull());
+        QVERIFY(decision->isChanged());
+    }
+    QCOMPARE(window.currentDecision(), closed ? other : decision);
+    // Only a save puts the edit in the file.
+    const QByteArray edit = fileName == QLatin1String("saved") ? "TITLE=\"Criateria 2\"" : "TITLE=\"Criateria 1\"";
+    QCOMPARE(readBytes(path).contains(edit), written);
+}
+
+void TestFileOps::closeSavesThePageBeingClosed()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString firstPath = dir.filePath(QStringLiteral("first.xml"));
+    const QString secondPath = dir.filePath(QStringLiteral("second.xml"));
+    const QString thirdPath = dir.filePath(QStringLiteral("third.xml"));
+
+    MainWindow window;
+    TabElement *first = addDecision(window, QStringLiteral("First"));
+    QVERIFY(saveToFile(window, firstPath));
+    addCriterion(first);
+    TabElement *second = addDecision(window, QStringLiteral("Second"));
+    addCriterion(second);
+    TabElement *third = addDecision(window, QStringLiteral("Third"));
+    QVERIFY(saveToFile(window, thirdPath));
+    const QByteArray thirdBytes = readBytes(thirdPath);
+    addOption(third);
+    QCOMPARE(window.currentDecision(), third);
+
+    {
+        // Has a file: written there, without a dialog.
+        ModalScript script;
+        script.press(QMessageBox::Yes);
+        closeStrays(script);
+        emit tabsOf(window)->tabCloseRequested(0);
+        QCOMPARE(script.texts(), QStringList{questionFor(QStringLiteral("First"))});
+        QVERIFY(readBytes(firstPath).contains("<CRITERIA TITLE=\"Criateria 1\""));
+    }
+    {
+        // Never saved: the dialog saves this page, not the current one.
+        ModalScript script;
+        script.press(QMessageBox::Yes).chooseFile(secondPath);
+        closeStrays(script);
+        emit tabsOf(window)->tabCloseRequested(0);
+        QCOMPARE(script.titles(), QStringList({QStringLiteral("Project changed"), QStringLiteral("Save file")}));
+        QCOMPARE(script.texts().value(0), questionFor(QStringLiteral("Second")));
+        const QByteArray bytes = readBytes(secondPath);
+        QVERIFY2(bytes.contains("<DECISION TITLE=\"Second\">"), bytes.constData());
+        QVERIFY(bytes.contains("<CRITERIA TITLE=\"Criateria 1\""));
+    }
+    QCOMPARE(labelsOf(window), QStringList{QStringLiteral("Third*")});
+    QVERIFY(third->isChanged());
+    QCOMPARE(third->fileName(), thirdPath);
+    QCOMPARE(readBytes(thirdPath), thirdBytes);
+}
+
+void TestFileOps::closeWindowAsksInPageOrder()
+{
+    MainWindow window;
+    window.show();
+    for (const QString &title : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})
+        addCriterion(addDecision(window, title));
+    tabsOf(window)->setCurrentIndex(2);
+
+    {
+        ModalScript script;
+        script.press(QMessageBox::No).press(QMessageBox::Cancel).press(QMessageBox::No);
+        closeStrays(script);
+        QVERIFY(!window.close());
+        const QString question = QStringLiteral("Project changed");
+        QCOMPARE(script.titles(), QStringList({question, question, question}));
+        QCOMPARE(script.texts(), QStringList({questionFor(QStringLiteral("A")), questionFor(QStringLiteral("B")),
+                                              questionFor(QStringLiteral("C"))}));
+        QVERIFY(window.isVisible());
+        QCOMPARE(labelsOf(window), QStringList{QStringLiteral("B*")});
+    }
+    {
+        ModalScript script;
+        script.press(QMessageBox::No);
+        closeStrays(script);
+        QVERIFY(window.close());
+        QCOMPARE(script.answered(), 1);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(tabsOf(window)->count(), 0);
+    }
+}
+
+void TestFileOps::closeWindowWithoutPages()
+{
+    MainWindow window;
+    window.show();
+    ModalScript unexpected;
+    closeStrays(unexpected);
+    QVERIFY(window.close());
+    QCOMPARE(unexpected.answered(), 0);
+    QVERIFY(!window.isVisible());
+}
+
+void TestFileOps::closePagesFullOfCells()
+{
+    MainWindow window;
+    window.show();
+    QList<QPointer<TabElement>> decisions;
+    for (int page = 0; page < 3; ++page) {
+        TabElement *decision = addDecision(window, QStringLiteral("Big %1").arg(page));
+        for (int i = 0; i < 12; ++i) {
+            addCriterion(decision);
+            addOption(decision);
+        }
+        decisions << decision;
+    }
+    // Removals whose deletions are still pending when the pages go.
+    decisions.at(1)->criteria().at(3)->findChild<QToolButton *>(QStringLiteral("toolButton"))->click();
+    decisions.at(2)->options().at(5)->findChild<QToolButton *>(QStringLiteral("toolButton"))->click();
+    decisions.at(2)->options().first()->ratings().first()->setValue(4);
+
+    {
+        ModalScript script;
+        script.press(QMessageBox::No);
+        closeStrays(script);
+        emit tabsOf(window)->tabCloseRequested(1);
+        QCOMPARE(script.answered(), 1);
+    }
+    // The remaining pages still take edits after the middle one went.
+    addCriterion(decisions.at(2));
+    QCOMPARE(labelsOf(window), QStringList({QStringLiteral("Big 0*"), QStringLiteral("Big 2*")}));
+
+    ModalScript script;
+    script.press(QMessageBox::No).press(QMessageBox::No);
+    closeStrays(script);
+    QVERIFY(window.close());
+    QCOMPARE(script.answered(), 2);
+    runDeferredDeletes();
+    for (const QPointer<TabElement> &decision : qAsConst(decisions))
+        QVERIFY(decision.isNull());
+}
+
+QTEST_MAIN(TestFileOps)
+#include "tst_fileops.moc"
