@@ -310,11 +310,13 @@ void TestDecisionFile::readEdgeCases_data()
     QTest::newRow("element names in another case are ignored")
             << QStringLiteral("<decision TITLE=\"x\"><criteria VALUE=\"4\"/><Option VALUES=\"1\"/></decision>")
             << QStringLiteral("Before") << QList<int>() << QStringList() << QStringList() << false;
-    QTest::newRow("CRITERIA after OPTION gets cells only from later options")
+    // A criterion read after options still gets a cell for each of them, so
+    // that the table stays whole and a later save loses no rating.
+    QTest::newRow("CRITERIA after OPTION gets cells for every option")
             << QStringLiteral("<DECISION TITLE=\"T\"><CRITERIA VALUE=\"4\"/><OPTION VALUES=\"1\"/>"
                               "<CRITERIA VALUE=\"2\"/><OPTION VALUES=\"2;3\"/></DECISION>")
-            << QStringLiteral("T") << QList<int>{4, 2} << QStringList{QStringLiteral("1"), QStringLiteral("2;3")}
-            << QStringList{QString(), QStringLiteral(";")} << false;
+            << QStringLiteral("T") << QList<int>{4, 2} << QStringList{QStringLiteral("1;0"), QStringLiteral("2;3")}
+            << QStringList{QStringLiteral(";"), QStringLiteral(";")} << false;
     QTest::newRow("no DECISION element: elements read, title unchanged")
             << QStringLiteral("<ROOT><CRITERIA VALUE=\"4\"/><OPTION VALUES=\"-3\" DESCRIPTIONS=\"d\"/></ROOT>")
             << QStringLiteral("Before") << QList<int>{4} << QStringList{QStringLiteral("-3")}

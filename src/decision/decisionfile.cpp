@@ -29,6 +29,8 @@ bool DecisionFile::checkLimits(const QString &text, QString *reason)
         const QStringRef name = reader.name();
         if (name == QLatin1String("CRITERIA")) {
             ++criteria;
+            // A criterion read after options gets a cell for each of them.
+            cells += options;
         } else if (name == QLatin1String("OPTION")) {
             ++options;
             cells += criteria;

@@ -348,6 +348,9 @@ void TabElement::fromXML(QString p_XML)
                 criterion->setDescription(attributes.value(QLatin1String("DESCRIPTION")).toString());
                 criterion->setTitle(attributes.value(QLatin1String("TITLE")).toString());
                 criterion->setValue(attributes.value(QLatin1String("VALUE")).toInt(nullptr, 10));
+                // Options read before it need a cell for it too, or the table
+                // would have holes that the next save turns into lost ratings.
+                addCriteriaRatings(criterion);
             } else if (name == optionName) {
                 HeadElement *option = createHeading();
                 option->setDescrption(attributes.value(QLatin1String("DESCRIPTION")).toString());

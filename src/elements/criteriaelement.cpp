@@ -91,6 +91,10 @@ void CriteriaElement::removeClick()
 
 void CriteriaElement::textChanged(QString p_Nothing)
 {
-    Q_UNUSED(p_Nothing);
+    // The text filter repairs a paste of only dropped characters back to the
+    // old text, and the line edit still reports that as a change.
+    if (p_Nothing == m_reportedDescription)
+        return;
+    m_reportedDescription = p_Nothing;
     emit changed(true);
 }

@@ -47,6 +47,8 @@ private:
     Ui::CriteriaElement *ui;
     QList<RatingElement *> m_ratings;
     qint32 m_tableId = 0;
+    // The description last reported as an edit.
+    QString m_reportedDescription;
 };
 
 #endif // CRITERIAELEMENT_H

@@ -128,6 +128,10 @@ void HeadElement::removeClick()
 
 void HeadElement::textChanged(QString p_Nothing)
 {
-    Q_UNUSED(p_Nothing);
+    // The text filter repairs a paste of only dropped characters back to the
+    // old text, and the line edit still reports that as a change.
+    if (p_Nothing == m_reportedDescription)
+        return;
+    m_reportedDescription = p_Nothing;
     emit changed(true);
 }

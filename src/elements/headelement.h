@@ -51,6 +51,8 @@ private:
     Ui::HeadElement *ui;
     QList<RatingElement *> m_ratings;
     qint32 m_tableId = 0;
+    // The description last reported as an edit.
+    QString m_reportedDescription;
 };
 
 #endif // HEADELEMENT_H
