@@ -6,6 +6,7 @@
 #include "textfilter.h"
 
 #include <QDialogButtonBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -53,6 +54,8 @@ private slots:
     void ratingKeyboardIsInverted_data();
     void ratingKeyboardIsInverted();
     void ratingDestructionOrder();
+    void ratingLooksAsStyled_data();
+    void ratingLooksAsStyled();
 
     void descriptionDialog_data();
     void descriptionDialog();
@@ -248,6 +251,39 @@ void TestElements::ratingDestructionOrder()
     });
     delete rating;
     QCOMPARE(order, QStringList({QStringLiteral("destroyedRating"), QStringLiteral("changed 1")}));
+}
+
+void TestElements::ratingLooksAsStyled_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::newRow("lowest") << -5;
+    QTest::newRow("middle") << 0;
+    QTest::newRow("positive") << 3;
+}
+
+// A cell paints its value strip itself. It must look exactly as the style
+// sheet that used to draw the strip made it look, its other children included.
+void TestElements::ratingLooksAsStyled()
+{
+    QFETCH(int, value);
+    QWidget window;
+    auto *painted = new RatingElement(&window);
+    auto *styled = new RatingElement(&window);
+    styled->setStyleSheet(QStringLiteral("#widget_2 {\n\tbackground-image: url('://images/scale.png');\n}"));
+    styled->move(0, 130);
+    for (RatingElement *cell : {painted, styled}) {
+        cell->setTitle(QStringLiteral("C2 O7"));
+        cell->setValue(value);
+    }
+    window.resize(200, 250);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QCOMPARE(painted->grab().toImage(), styled->grab().toImage());
+    // Not two blank strips: the scale shows at the strip's corner.
+    const QImage scale(QStringLiteral(":/images/scale.png"));
+    const QImage strip = painted->findChild<QWidget *>(QStringLiteral("widget_2"))->grab().toImage();
+    QCOMPARE(strip.pixelColor(1, 1), scale.pixelColor(1, 1));
 }
 
 void TestElements::descriptionDialog_data()

@@ -1,4 +1,5 @@
 #include "criteriaelement.h"
+#include "decisionfile.h"
 #include "headelement.h"
 #include "mainwindow.h"
 #include "ratingelement.h"
@@ -254,6 +255,8 @@ private slots:
     void openRefused_data();
     void openRefused();
     void openDamagedFile();
+    void closeWhileLoading_data();
+    void closeWhileLoading();
 
     void saveAndSaveAs();
     void saveFails_data();
@@ -987,6 +990,52 @@ void TestFileOps::closePagesFullOfCells()
     runDeferredDeletes();
     for (const QPointer<TabElement> &decision : qAsConst(decisions))
         QVERIFY(decision.isNull());
+}
+
+// Closing a page, or the whole window, while a big file is being read stops
+// the reading at once, also in the middle of an option's column, and leaves
+// nothing of the half-read decision behind.
+void TestFileOps::closeWhileLoading_data()
+{
+    QTest::addColumn<bool>("wholeWindow");
+    QTest::newRow("page") << false;
+    QTest::newRow("window") << true;
+}
+
+void TestFileOps::closeWhileLoading()
+{
+    QFETCH(bool, wholeWindow);
+    // Tall, so that reading one option's column takes longer than the pause
+    // between two turns of the event loop.
+    QString text = QStringLiteral("<DECISION TITLE=\"Tall\">\n");
+    for (int c = 0; c < 600; ++c)
+        text += QStringLiteral("<CRITERIA TITLE=\"C%1\" DESCRIPTION=\"\" VALUE=\"3\"/>\n").arg(c);
+    for (int o = 0; o < 3; ++o)
+        text += QStringLiteral("<OPTION TITLE=\"O%1\" DESCRIPTION=\"\" DESCRIPTIONS=\"\" VALUES=\"\"/>\n").arg(o);
+    text += QStringLiteral("</DECISION>\n");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tall.xml"));
+    QVERIFY(DecisionFile::write(path, text));
+
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    QPointer<TabElement> decision;
+    bool wasLoading = false;
+    QTimer::singleShot(100, &window, [&] {
+        decision = window.currentDecision();
+        wasLoading = decision && decision->isLoading();
+        if (wholeWindow)
+            window.close();
+        else
+            emit tabs->tabCloseRequested(tabs->currentIndex());
+    });
+    openFile(window, path);
+    QVERIFY(wasLoading);
+    QCOMPARE(tabs->count(), 0);
+    QTRY_VERIFY(decision.isNull());
+    QCOMPARE(window.isVisible(), !wholeWindow);
 }
 
 QTEST_MAIN(TestFileOps)

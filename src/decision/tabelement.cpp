@@ -6,8 +6,7 @@
 #include "ratingelement.h"
 #include "textfilter.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QApplication>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPointer>
@@ -26,33 +25,73 @@ namespace {
 // Close before it goes on.
 constexpr int EventIntervalMs = 50;
 
-// Shows a batch of new cells with the grid's layout switched off and lays the
-// grid out once afterwards: otherwise every cell that is shown makes the
-// whole grid lay itself out again.
-class LayoutBatch
+// Every widget that becomes visible posts itself a request to be painted, and
+// the next paint of the window then walks, for each such widget, over all of
+// its siblings and those of its parents. A rating cell has thousands of
+// siblings, so the requests of thousands of new cells and their children
+// would cost billions of steps, whether the cells are on screen or not.
+// Painting the whole area once paints the same. The requests of widgets
+// elsewhere are handled as usual.
+class PaintRequestSink : public QObject
 {
 public:
-    explicit LayoutBatch(QLayout *layout)
-        : m_layout(layout)
-        , m_wasEnabled(layout->isEnabled())
+    explicit PaintRequestSink(QWidget *area)
+        : m_area(area)
+    { }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        m_layout->setEnabled(false);
+        if (event->type() != QEvent::UpdateLater || !watched->isWidgetType())
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        return widget == m_area || m_area->isAncestorOf(widget);
     }
-    ~LayoutBatch()
-    {
-        m_layout->setEnabled(m_wasEnabled);
-        m_layout->invalidate();
-    }
-    LayoutBatch(const LayoutBatch &) = delete;
-    LayoutBatch &operator=(const LayoutBatch &) = delete;
 
 private:
-    QLayout *m_layout;
+    QWidget *m_area;
+};
+
+void paintShownWidgetsAtOnce(QWidget *area)
+{
+    if (!area->isVisible())
+        return;
+    PaintRequestSink sink(area);
+    qApp->installEventFilter(&sink);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    qApp->removeEventFilter(&sink);
+    area->update();
+}
+
+// Shows a batch of new cells with the grid's layout switched off and lays the
+// grid out once afterwards: otherwise every cell that is shown makes the
+// whole grid lay itself out again. The new cells are painted together too.
+class CellBatch
+{
+public:
+    explicit CellBatch(QWidget *grid)
+        : m_grid(grid)
+        , m_wasEnabled(grid->layout()->isEnabled())
+    {
+        grid->layout()->setEnabled(false);
+    }
+    ~CellBatch()
+    {
+        // Events that ran while a file was read may have closed the page.
+        if (!m_grid)
+            return;
+        m_grid->layout()->setEnabled(m_wasEnabled);
+        m_grid->layout()->invalidate();
+        paintShownWidgetsAtOnce(m_grid);
+    }
+    CellBatch(const CellBatch &) = delete;
+    CellBatch &operator=(const CellBatch &) = delete;
+
+private:
+    QPointer<QWidget> m_grid;
     bool m_wasEnabled;
 };
 
-template<typename Element>
-QList<Element *> elementsOf(const QLayout *layout, const QList<int> &removedIds)
+template<typename Element> QList<Element *> elementsOf(const QLayout *layout, const QList<int> &removedIds)
 {
     QList<Element *> elements;
     const int count = layout->count();
@@ -183,7 +222,7 @@ void TabElement::addHeading()
 
 void TabElement::addCriteriaRatings(CriteriaElement *p_Element)
 {
-    LayoutBatch batch(ui->gridLayout_2);
+    CellBatch batch(ui->rating_widget);
     const QList<HeadElement *> row = options();
     for (HeadElement *option : row) {
         RatingElement *rating = addRating(p_Element->tableId(), option->tableId());
@@ -192,22 +231,42 @@ void TabElement::addCriteriaRatings(CriteriaElement *p_Element)
     }
 }
 
-void TabElement::addHeadingRatings(HeadElement *p_Element)
+void TabElement::addHeadingRatings(HeadElement *p_Element, const QList<int> &p_Values)
 {
-    LayoutBatch batch(ui->gridLayout_2);
+    CellBatch batch(ui->rating_widget);
     const QList<CriteriaElement *> column = criteria();
-    for (CriteriaElement *criterion : column) {
-        RatingElement *rating = addRating(criterion->tableId(), p_Element->tableId());
+    // Values that the option is about to take, one per cell, go into each
+    // cell before it is first laid out, so that its value label is measured
+    // once instead of again when the table is shown.
+    const bool preset = p_Values.size() == column.size();
+    for (int i = 0; i < column.size(); ++i) {
+        CriteriaElement *criterion = column.at(i);
+        RatingElement *rating = placeRating(criterion->tableId(), p_Element->tableId());
+        if (preset)
+            rating->setValue(p_Values.at(i));
+        rating->show();
         p_Element->addRating(rating);
         criterion->addRating(rating);
+        // A long column of a file being read takes long enough to let the
+        // window repaint in between. Stopped, the option keeps the cells it
+        // has: its page is being closed.
+        if (m_loading && !runPendingEvents())
+            return;
     }
 }
 
 RatingElement *TabElement::addRating(int p_Row, int p_Column)
 {
+    RatingElement *rating = placeRating(p_Row, p_Column);
+    rating->show();
+    return rating;
+}
+
+RatingElement *TabElement::placeRating(int p_Row, int p_Column)
+{
     auto *rating = new RatingElement(ui->rating_widget);
     ui->gridLayout_2->addWidget(rating, p_Row, p_Column);
-    rating->show();
+    // Titled before it is shown, so that its labels are measured once.
     rating->setTitle(tr("C%1 O%2").arg(p_Row + 1).arg(p_Column + 1));
     return rating;
 }
@@ -310,6 +369,19 @@ void TabElement::cancelLoading()
     m_cancelLoading = true;
 }
 
+bool TabElement::runPendingEvents()
+{
+    if (m_sinceEvents.elapsed() < EventIntervalMs)
+        return !m_cancelLoading;
+    // The events may close this page, which deletes this decision.
+    QPointer<TabElement> alive(this);
+    QCoreApplication::processEvents();
+    if (!alive)
+        return false;
+    m_sinceEvents.restart();
+    return !m_cancelLoading;
+}
+
 void TabElement::fromXML(QString p_XML)
 {
     // Pending events run while the text is read, so the window stays alive;
@@ -319,11 +391,9 @@ void TabElement::fromXML(QString p_XML)
     m_cancelLoading = false;
     m_loadError.clear();
 
-    // A half-built table takes no input, and it is shown once it is complete:
-    // showing thousands of cells one by one costs far more than showing them
-    // all at once.
-    const bool wasEnabled = isEnabled();
-    setEnabled(false);
+    // The table is hidden while it is built, so that a half-built table takes
+    // no input, and shown once it is complete: showing thousands of cells one
+    // by one costs far more than showing them all at once.
     const bool wasShown = !isHidden();
     if (wasShown)
         hide();
@@ -334,8 +404,7 @@ void TabElement::fromXML(QString p_XML)
     const QChar separator(QLatin1Char(';'));
 
     QXmlStreamReader reader(p_XML);
-    QElapsedTimer sinceEvents;
-    sinceEvents.start();
+    m_sinceEvents.start();
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.isStartElement()) {
@@ -355,7 +424,6 @@ void TabElement::fromXML(QString p_XML)
                 HeadElement *option = createHeading();
                 option->setDescrption(attributes.value(QLatin1String("DESCRIPTION")).toString());
                 option->setTitle(attributes.value(QLatin1String("TITLE")).toString());
-                addHeadingRatings(option);
 
                 const QVector<QStringRef> valueParts =
                         attributes.value(QLatin1String("VALUES")).split(separator);
@@ -363,6 +431,12 @@ void TabElement::fromXML(QString p_XML)
                 values.reserve(valueParts.size());
                 for (const QStringRef &part : valueParts)
                     values.append(part.toInt(nullptr, 10));
+
+                addHeadingRatings(option, values);
+                if (!alive)
+                    return;
+                if (m_cancelLoading)
+                    break;
                 option->setValues(values);
 
                 const QVector<QStringRef> descriptionParts =
@@ -374,13 +448,10 @@ void TabElement::fromXML(QString p_XML)
                 option->setDescriptions(descriptions);
             }
         }
-        if (sinceEvents.elapsed() >= EventIntervalMs) {
-            QCoreApplication::processEvents();
+        if (!runPendingEvents()) {
             if (!alive)
                 return;
-            if (m_cancelLoading)
-                break;
-            sinceEvents.restart();
+            break;
         }
     }
 
@@ -392,9 +463,10 @@ void TabElement::fromXML(QString p_XML)
     }
     m_loading = false;
 
-    if (wasShown)
+    if (wasShown) {
         show();
-    setEnabled(wasEnabled);
+        paintShownWidgetsAtOnce(this);
+    }
     adjustSize();
 
     emit titleLoaded(m_title, m_tabIndex);

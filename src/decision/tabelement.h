@@ -1,6 +1,7 @@
 #ifndef TABELEMENT_H
 #define TABELEMENT_H
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -70,7 +71,13 @@ private:
     CriteriaElement *createCriteria();
     HeadElement *createHeading();
     void addCriteriaRatings(CriteriaElement *p_Element);
-    void addHeadingRatings(HeadElement *p_Element);
+    void addHeadingRatings(HeadElement *p_Element, const QList<int> &p_Values = QList<int>());
+    RatingElement *placeRating(int p_Row, int p_Column);
+    // While a file is read: lets pending events run once reading has been
+    // busy for a while, so that the window repaints and takes a Close. False
+    // when reading must stop: cancelled, or this decision was deleted (then
+    // nothing of it may be touched; callers check their own guard).
+    bool runPendingEvents();
 
     Ui::TabElement *ui;
     QList<int> removedCriteriaIds;
@@ -86,6 +93,7 @@ private:
     bool m_captionSent = false;
     bool m_loading = false;
     bool m_cancelLoading = false;
+    QElapsedTimer m_sinceEvents;
     QString m_loadError;
 };
 

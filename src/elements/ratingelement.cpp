@@ -4,11 +4,38 @@
 #include "descriptiondialog.h"
 #include "textfilter.h"
 
+#include <QCoreApplication>
+#include <QIcon>
+
+namespace {
+
+// One icon for every cell: reading the picture file again for each of
+// thousands of cells costs more than building the rest of the cell.
+QIcon descriptionIcon()
+{
+    static QIcon icon;
+    static bool loaded = false;
+    if (!loaded) {
+        loaded = true;
+        icon.addFile(QStringLiteral(":/images/Categories-preferences-other.ico"), QSize(), QIcon::Normal,
+                     QIcon::Off);
+        // Its pixmaps must go while the application that made them still exists.
+        qAddPostRoutine([] {
+            icon = QIcon();
+            loaded = false;
+        });
+    }
+    return icon;
+}
+
+} // namespace
+
 RatingElement::RatingElement(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::RatingElement)
 {
     ui->setupUi(this);
+    ui->title_button->setIcon(descriptionIcon());
     connect(ui->title_button, &QToolButton::clicked, this, &RatingElement::showDescriptionDialog);
     connect(ui->slider, &QSlider::valueChanged, this, &RatingElement::valueChanged);
     ui->label_2->setText(QStringLiteral("0"));

@@ -1,0 +1,19 @@
+#ifndef SCALESTRIP_H
+#define SCALESTRIP_H
+
+#include <QWidget>
+
+// The value strip of a rating cell: the red-yellow-green scale picture,
+// repeated from the top-left corner, behind the value label.
+class ScaleStrip : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ScaleStrip(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+#endif // SCALESTRIP_H
