@@ -24,8 +24,7 @@ echo "== Build and test under the sanitizers"
 cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPALVENOR_WERROR=ON \
       -DPALVENOR_SANITIZE=ON -DPALVENOR_BENCH=OFF
 cmake --build "$root/build-sanitize" -j "$jobs"
-# Slow unwinding gives leak reports whole stacks, which the suppressions need.
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1:detect_stack_use_after_return=1:fast_unwind_on_malloc=0"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1:detect_stack_use_after_return=1"
 export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$root/tools/ubsan.supp"
 ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs"
