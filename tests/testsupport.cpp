@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QStandardPaths>
 
@@ -86,4 +87,23 @@ void runDeferredDeletes()
 void useThrowawaySettings()
 {
     QStandardPaths::setTestModeEnabled(true);
+}
+
+QString fixturePath(const QString &name)
+{
+    return QStringLiteral(PALVENOR_TEST_DATA "/") + name;
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
 }

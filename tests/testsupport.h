@@ -46,6 +46,12 @@ private:
     QList<QMessageBox::Icon> m_icons;
 };
 
+// The path of a file in the tests' data folder.
+QString fixturePath(const QString &name);
+// The whole content of a file, or nothing when it cannot be read.
+QByteArray readBytes(const QString &path);
+bool writeBytes(const QString &path, const QByteArray &bytes);
+
 // Runs the deferred deletions that the event loop would run next.
 void runDeferredDeletes();
 

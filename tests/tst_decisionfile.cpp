@@ -43,19 +43,6 @@ Q_DECLARE_METATYPE(DecisionContent)
 
 namespace {
 
-QString fixturePath(const QString &name)
-{
-    return QStringLiteral(PALVENOR_TEST_DATA "/") + name;
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
 // Builds the decision the way a user does: with the add buttons, then the
 // elements' own slots.
 void build(TabElement &tab, const DecisionContent &content)

@@ -120,25 +120,6 @@ private:
     QString m_path;
 };
 
-QString fixturePath(const QString &name)
-{
-    return QStringLiteral(PALVENOR_TEST_DATA "/") + name;
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 QTabWidget *tabsOf(const MainWindow &window)
 {
     return window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
@@ -217,23 +198,6 @@ void closeStrays(ModalScript &script)
 {
     for (int i = 0; i < 3; ++i)
         script.then([](QWidget *modal) { modal->close(); });
-}
-
-// Chooses path in the next file dialog when that file exists already. The
-// dialog is accepted after the script's own turn has ended, so that the same
-// script can answer the question whether to replace the file.
-void chooseExistingFile(ModalScript &script, const QString &path)
-{
-    script.then([path](QWidget *widget) {
-        auto *dialog = qobject_cast<QFileDialog *>(widget);
-        if (!dialog) {
-            widget->close();
-            return;
-        }
-        dialog->selectFile(path);
-        // accept() is public in QDialog and still runs the file dialog's own checks.
-        QTimer::singleShot(0, dialog, [dialog] { static_cast<QDialog *>(dialog)->accept(); });
-    });
 }
 
 QString questionFor(const QString &title)
@@ -609,7 +573,7 @@ void TestFileOps::saveFails()
     if (throughDialog) {
         expectedTitles << QStringLiteral("Save file");
         if (QFileInfo::exists(target)) {
-            chooseExistingFile(script, target);
+            script.chooseFile(target);
             script.press(QMessageBox::Yes);
             expectedTitles << QStringLiteral("Save file");
         } else {
@@ -663,7 +627,7 @@ void TestFileOps::saveThroughSymbolicLink()
     addCriterion(decision);
     ModalScript script;
     // The toolkit asks before the file is replaced.
-    chooseExistingFile(script, link);
+    script.chooseFile(link);
     script.press(QMessageBox::Yes);
     closeStrays(script);
     actionOf(window, "actionSave_as")->trigger();
