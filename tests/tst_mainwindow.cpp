@@ -211,8 +211,8 @@ void TestMainWindow::settingsRoundTrip()
         window.addToolBar(Qt::LeftToolBarArea, toolBar);
         window.resize(700, 500);
         QCoreApplication::processEvents();
-        // What the application's aboutToQuit does at the end of a run.
-        QVERIFY(QMetaObject::invokeMethod(&window, "writeSettings"));
+        // The application announces the end of a run, as its event loop does.
+        QVERIFY(QMetaObject::invokeMethod(qApp, "aboutToQuit"));
     }
     QSettings settings(QStringLiteral("Korvell"), QStringLiteral("Palvenor"));
     QVERIFY(settings.contains(QStringLiteral("Palvenor/mainwindow/geometry")));
