@@ -41,6 +41,9 @@ private slots:
     void openInWindow_data() { fixtures_data(); }
     void openInWindow();
 
+    void hostileDocuments_data();
+    void hostileDocuments();
+
     void pasteOfDroppedCharacters_data();
     void pasteOfDroppedCharacters();
 };
@@ -111,6 +114,40 @@ void TestRegressions::openInWindow()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QVERIFY(!decision->isChanged());
     QCOMPARE(tabs->tabText(0), decision->title());
+}
+
+void TestRegressions::hostileDocuments_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    const int depth = 100000;
+    QTest::newRow("deeply nested") << (QByteArray("<a>").repeated(depth) + "<CRITERIA VALUE=\"2\"/><OPTION/>"
+                                       + QByteArray("</a>").repeated(depth));
+
+    QByteArray bomb = "<?xml version=\"1.0\"?>\n<!DOCTYPE DECISION [\n<!ENTITY l0 \"lol\">\n";
+    for (int i = 1; i < 10; ++i)
+        bomb += QStringLiteral("<!ENTITY l%1 \"%2\">\n")
+                        .arg(i)
+                        .arg(QStringLiteral("&l%1;").arg(i - 1).repeated(10))
+                        .toUtf8();
+    bomb += "]>\n<DECISION TITLE=\"&l9;\"><CRITERIA TITLE=\"&l9;\"/></DECISION>\n";
+    QTest::newRow("entity expansion bomb") << bomb;
+
+    QTest::newRow("entity carrying elements")
+            << QByteArray("<!DOCTYPE DECISION [<!ENTITY c \"<CRITERIA VALUE='4'/>\">]>"
+                          "<DECISION TITLE=\"t\">&c;&c;<OPTION VALUES=\"1;2\"/></DECISION>");
+    QTest::newRow("external entity")
+            << QByteArray("<!DOCTYPE DECISION [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
+                          "<DECISION TITLE=\"&x;\"/>");
+}
+
+// Whatever a file holds, reading it ends without a crash, with a consistent
+// decision that saves and reads back the same, or with the file refused.
+void TestRegressions::hostileDocuments()
+{
+    QFETCH(QByteArray, bytes);
+    const QString problem = readerProblem(bytes);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void TestRegressions::pasteOfDroppedCharacters_data()
