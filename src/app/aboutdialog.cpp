@@ -1,7 +1,6 @@
 #include "aboutdialog.h"
 #include "ui_aboutdialog.h"
 
-#include "buildinfo.h"
 #include "startup.h"
 
 #include <QApplication>

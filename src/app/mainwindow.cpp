@@ -2,10 +2,9 @@
 #include "ui_mainwindow.h"
 
 #include "aboutdialog.h"
-#include "buildinfo.h"
-#include "startup.h"
 #include "decisionfile.h"
 #include "newdialog.h"
+#include "startup.h"
 #include "tabelement.h"
 
 #include <QCloseEvent>

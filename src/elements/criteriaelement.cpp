@@ -69,13 +69,7 @@ void CriteriaElement::removeRating(RatingElement *p_Ratin)
 
 void CriteriaElement::removeRatings()
 {
-    for (RatingElement *rating : qAsConst(m_ratings)) {
-        if (rating) {
-            rating->hide();
-            rating->deleteLater();
-        }
-    }
-    m_ratings.clear();
+    RatingElement::discard(m_ratings);
 }
 
 void CriteriaElement::setTableId(int value)

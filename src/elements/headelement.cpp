@@ -86,13 +86,7 @@ void HeadElement::removeRating(RatingElement *p_Ratin)
 
 void HeadElement::removeRatings()
 {
-    for (RatingElement *rating : qAsConst(m_ratings)) {
-        if (rating) {
-            rating->hide();
-            rating->deleteLater();
-        }
-    }
-    m_ratings.clear();
+    RatingElement::discard(m_ratings);
 }
 
 void HeadElement::setTableId(int value)

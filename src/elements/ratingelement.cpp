@@ -62,6 +62,17 @@ QString RatingElement::title() const
     return ui->title_label->text();
 }
 
+void RatingElement::discard(QList<RatingElement *> &ratings)
+{
+    for (RatingElement *rating : qAsConst(ratings)) {
+        if (rating) {
+            rating->hide();
+            rating->deleteLater();
+        }
+    }
+    ratings.clear();
+}
+
 void RatingElement::setTitle(QString p_Title)
 {
     ui->title_label->setText(p_Title);

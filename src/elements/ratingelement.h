@@ -1,6 +1,7 @@
 #ifndef RATINGELEMENT_H
 #define RATINGELEMENT_H
 
+#include <QList>
 #include <QWidget>
 
 namespace Ui {
@@ -20,6 +21,10 @@ public:
     int importance() const { return m_importance; }
     QString description() const { return m_description; }
     QString title() const;
+
+    // Hides every cell of the list and schedules it for deletion, then
+    // empties the list: a removed criterion or option takes its cells along.
+    static void discard(QList<RatingElement *> &ratings);
 
 signals:
     void destroyedRating(RatingElement *p_Rating);
