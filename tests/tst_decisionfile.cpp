@@ -8,10 +8,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -143,6 +148,7 @@ private slots:
     void readEdgeCases_data();
     void readEdgeCases();
     void reopenedDecisionContinuesNumbering();
+    void reopenedDecisionNamesNewElementsApart();
     void roundTrip_data();
     void roundTrip();
 
@@ -151,6 +157,9 @@ private slots:
     void writeIsUtf8WithoutBom();
     void limits_data();
     void limits();
+    void read_data();
+    void read();
+    void stampTellsAChange();
 };
 
 void TestDecisionFile::initTestCase()
@@ -386,10 +395,55 @@ void TestDecisionFile::reopenedDecisionContinuesNumbering()
 
     reopened.findChild<QToolButton *>(QStringLiteral("add_crit_button"))->click();
     reopened.findChild<QToolButton *>(QStringLiteral("add_hed_button"))->click();
-    QCOMPARE(reopened.criteria().last()->title(), QStringLiteral("Criateria 3"));
-    QCOMPARE(reopened.options().last()->title(), QStringLiteral("Option 4"));
+    // The ids go on from the elements read; the default titles skip the
+    // numbers that kept elements already show ("Criateria 3", "Option 4").
+    QCOMPARE(reopened.criteria().last()->title(), QStringLiteral("Criateria 4"));
+    QCOMPARE(reopened.options().last()->title(), QStringLiteral("Option 5"));
     QCOMPARE(reopened.options().last()->ratings().last()->title(), QStringLiteral("C3 O4"));
     QVERIFY(reopened.isChanged());
+}
+
+// After a reopen the ids restart from the elements read, so the designed
+// number of a new element can be one that a kept element already shows.
+void TestDecisionFile::reopenedDecisionNamesNewElementsApart()
+{
+    TabElement original;
+    original.setTitle(QStringLiteral("Kept"));
+    auto *addCriterion = original.findChild<QToolButton *>(QStringLiteral("add_crit_button"));
+    auto *addOption = original.findChild<QToolButton *>(QStringLiteral("add_hed_button"));
+    for (int i = 0; i < 3; ++i)
+        addCriterion->click();
+    addOption->click();
+    addOption->click();
+    // Keep only "Option 2" and "Criateria 2", "Criateria 3".
+    original.options().at(0)->findChild<QToolButton *>(QStringLiteral("toolButton"))->click();
+    original.criteria().at(0)->findChild<QToolButton *>(QStringLiteral("toolButton"))->click();
+    runDeferredDeletes();
+    original.options().first()->setValues({5, 0});
+
+    TabElement reopened;
+    reopened.fromXML(original.toXML());
+    reopened.findChild<QToolButton *>(QStringLiteral("add_hed_button"))->click();
+    reopened.findChild<QToolButton *>(QStringLiteral("add_hed_button"))->click();
+    reopened.findChild<QToolButton *>(QStringLiteral("add_crit_button"))->click();
+    QStringList options;
+    for (const HeadElement *option : reopened.options())
+        options << option->title();
+    QCOMPARE(options,
+             QStringList(
+                     {QStringLiteral("Option 2"), QStringLiteral("Option 3"), QStringLiteral("Option 4")}));
+    QStringList criteria;
+    for (const CriteriaElement *criterion : reopened.criteria())
+        criteria << criterion->title();
+    // The designed number (3) is taken, 4 is free.
+    QCOMPARE(criteria,
+             QStringList({QStringLiteral("Criateria 2"), QStringLiteral("Criateria 3"),
+                          QStringLiteral("Criateria 4")}));
+    reopened.options().at(1)->setValues({-5, 0, 0});
+    QCOMPARE(reopened.decisionReport(),
+             QStringLiteral(
+                     "Option 2 has value of 15\r\nOption 3 has value of -15\r\nOption 4 has value of 0\r\n"
+                     "\r\nThe best variant is Option 2 with value of 15"));
 }
 
 void TestDecisionFile::roundTrip_data()
@@ -482,8 +536,14 @@ void TestDecisionFile::limits_data()
     QTest::newRow("1001 criteria") << 1001 << 0 << false << QStringLiteral("it has more than 1000 criteria");
     QTest::newRow("1000 options") << 0 << 1000 << true << QString();
     QTest::newRow("1001 options") << 0 << 1001 << false << QStringLiteral("it has more than 1000 options");
-    QTest::newRow("500 x 500 cells") << 500 << 500 << true << QString();
-    QTest::newRow("501 x 500 cells") << 501 << 500 << false << QStringLiteral("it has more than 250000 ratings");
+    QTest::newRow("200 x 200 cells") << 200 << 200 << true << QString();
+    QTest::newRow("201 x 200 cells") << 201 << 200 << false
+                                     << QStringLiteral("it has more than 40000 ratings");
+    QTest::newRow("1000 x 40 cells") << 1000 << 40 << true << QString();
+    QTest::newRow("40 x 1001 cells") << 40 << 1001 << false
+                                     << QStringLiteral("it has more than 1000 options");
+    QTest::newRow("500 x 500 cells") << 500 << 500 << false
+                                     << QStringLiteral("it has more than 40000 ratings");
 }
 
 void TestDecisionFile::limits()
@@ -503,6 +563,97 @@ void TestDecisionFile::limits()
     QString why;
     QCOMPARE(DecisionFile::checkLimits(xml, &why), accepted);
     QCOMPARE(why, reason);
+}
+
+void TestDecisionFile::read_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // null: see kind
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text"); // null: refused
+    QTest::addColumn<QString>("reason");
+
+    const QByteArray head("\xEF\xBB\xBF<DECISION TITLE=\"x\"/>");
+    QTest::newRow("decoded as Open does") << (head + QByteArray("\0rest", 5)) << QStringLiteral("file")
+                                          << QStringLiteral("<DECISION TITLE=\"x\"/>") << QString();
+    QByteArray largest = head + QByteArray(int(DecisionFile::MaxFileSize) - head.size(), ' ');
+    QTest::newRow("exactly the largest size") << largest << QStringLiteral("file")
+                                              << (QStringLiteral("<DECISION TITLE=\"x\"/>") +
+                                                  QString(largest.size() - head.size(), QLatin1Char(' ')))
+                                              << QString();
+    QTest::newRow("one byte more") << (largest + ' ') << QStringLiteral("file") << QString()
+                                   << QStringLiteral("it is larger than 8 MB");
+    QTest::newRow("too many ratings")
+            << (QByteArray("<DECISION>") + QByteArray("<CRITERIA/>").repeated(201) +
+                QByteArray("<OPTION/>").repeated(200) + "</DECISION>")
+            << QStringLiteral("file") << QString() << QStringLiteral("it has more than 40000 ratings");
+    QTest::newRow("missing") << QByteArray() << QStringLiteral("missing") << QString()
+                             << QStringLiteral("No such file or directory");
+    QTest::newRow("folder") << QByteArray() << QStringLiteral("folder") << QString()
+                            << QStringLiteral("it is not a regular file");
+    QTest::newRow("named pipe without a writer") << QByteArray() << QStringLiteral("fifo") << QString()
+                                                 << QStringLiteral("it is not a regular file");
+    QTest::newRow("device that never ends") << QByteArray() << QStringLiteral("/dev/zero") << QString()
+                                            << QStringLiteral("it is not a regular file");
+}
+
+void TestDecisionFile::read()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, reason);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString path = dir.filePath(QStringLiteral("decision.xml"));
+    if (kind == QLatin1String("file")) {
+        QVERIFY(writeBytes(path, bytes));
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("decision.xml")));
+    } else if (kind == QLatin1String("fifo")) {
+#ifdef Q_OS_UNIX
+        QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+#else
+        QSKIP("no named pipes here");
+#endif
+    } else if (kind.startsWith(QLatin1Char('/'))) {
+        path = kind;
+    }
+
+    QString read = QStringLiteral("untouched");
+    QString why;
+    QCOMPARE(DecisionFile::read(path, &read, &why), !text.isNull());
+    QCOMPARE(why, reason);
+    QCOMPARE(read, text.isNull() ? QStringLiteral("untouched") : text);
+}
+
+void TestDecisionFile::stampTellsAChange()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("decision.xml"));
+    DecisionFile::Stamp written;
+    QVERIFY(DecisionFile::write(path, QStringLiteral("<DECISION TITLE=\"a\"/>\n"), nullptr, &written));
+    QVERIFY(written.isValid());
+    QCOMPARE(DecisionFile::stampOf(path), written);
+
+    QString text;
+    DecisionFile::Stamp read;
+    QVERIFY(DecisionFile::read(path, &text, nullptr, &read));
+    QCOMPARE(read, written);
+
+    // Same size, same time: only the content tells.
+    const QDateTime time = QFileInfo(path).lastModified();
+    QVERIFY(writeBytes(path, "<DECISION TITLE=\"b\"/>\n"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+    file.close();
+    QCOMPARE(QFileInfo(path).lastModified(), time);
+    QVERIFY(DecisionFile::stampOf(path) != written);
+
+    QVERIFY(QFile::remove(path));
+    QVERIFY(!DecisionFile::stampOf(path).isValid());
 }
 
 QTEST_MAIN(TestDecisionFile)

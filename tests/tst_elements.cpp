@@ -67,6 +67,9 @@ private slots:
     void criteriaSetValue();
     void criteriaKeepsCellsInStep();
     void criteriaDescription();
+    void descriptionFieldsShowTheWholeText_data();
+    void descriptionFieldsShowTheWholeText();
+    void ratingButtonShowsTheDescription();
     void criteriaRemoveButton();
 
     void headScoreAndLists();
@@ -453,6 +456,66 @@ void TestElements::criteriaKeepsCellsInStep()
     QCOMPARE(lonelyChanged.count(), 1);
 }
 
+void TestElements::descriptionFieldsShowTheWholeText_data()
+{
+    QTest::addColumn<bool>("option"); // else a criterion
+    QTest::newRow("criterion") << false;
+    QTest::newRow("option") << true;
+}
+
+// A description longer than its field starts at its beginning when it was
+// set (read from a file), and the field's tooltip holds all of it.
+void TestElements::descriptionFieldsShowTheWholeText()
+{
+    QFETCH(bool, option);
+    CriteriaElement criterion;
+    HeadElement head;
+    QWidget *element = option ? static_cast<QWidget *>(&head) : &criterion;
+    auto setDescription = [&](const QString &text) {
+        if (option)
+            head.setDescrption(text);
+        else
+            criterion.setDescription(text);
+    };
+    auto *edit = element->findChild<QLineEdit *>(QStringLiteral("description_edit"));
+    element->show();
+    QVERIFY(QTest::qWaitForWindowExposed(element));
+
+    const QString text = QStringLiteral("Starts here, then goes on about the price, the weight, the colour "
+                                        "and the shop, and ends here");
+    setDescription(text);
+    QCOMPARE(edit->cursorPosition(), 0);
+    QVERIFY(edit->toolTip().contains(text));
+    QCOMPARE(edit->toolTip(),
+             QStringLiteral("<p style=\"white-space:pre-wrap\">") + text + QStringLiteral("</p>"));
+
+    // Typed text follows in the tooltip; a short one as it is.
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("Cheap & light"));
+    QCOMPARE(edit->toolTip(), QStringLiteral("Cheap & light"));
+    QCOMPARE(edit->cursorPosition(), 13);
+    edit->clear();
+    QCOMPARE(edit->toolTip(), QString());
+}
+
+void TestElements::ratingButtonShowsTheDescription()
+{
+    RatingElement rating;
+    auto *button = rating.findChild<QToolButton *>(QStringLiteral("title_button"));
+    const QString empty = button->toolTip();
+    QVERIFY(!empty.isEmpty());
+    rating.setDescription(QStringLiteral("Seen in a shop"));
+    QCOMPARE(button->toolTip(), QStringLiteral("Seen in a shop"));
+    const QString longText =
+            QString(30, QLatin1Char('x')) + QStringLiteral(" <b>") + QString(60, QLatin1Char('y'));
+    rating.setDescription(longText);
+    QCOMPARE(button->toolTip(),
+             QStringLiteral("<p style=\"white-space:pre-wrap\">") + longText.toHtmlEscaped() +
+                     QStringLiteral("</p>"));
+    rating.setDescription(QString());
+    QCOMPARE(button->toolTip(), empty);
+}
+
 void TestElements::criteriaDescription()
 {
     CriteriaElement criterion;
@@ -470,6 +533,7 @@ void TestElements::criteriaDescription()
 
     // Typed text that no decision file could carry is kept out.
     auto *edit = criterion.findChild<QLineEdit *>(QStringLiteral("description_edit"));
+    edit->end(false);
     edit->insert(QString::fromUtf16(u"\u0007!"));
     QCOMPARE(criterion.description(), QStringLiteral("Below budget!"));
 }

@@ -25,6 +25,9 @@
 #include <QToolButton>
 
 #ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -119,6 +122,62 @@ public:
 private:
     QString m_path;
 };
+
+// Lowers this process's file-size limit until it goes out of scope. Writing
+// past the limit then fails with "File too large" instead of the signal that
+// would end the process.
+class FileSizeLimit
+{
+public:
+    FileSizeLimit() = default;
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    ~FileSizeLimit()
+    {
+#ifdef Q_OS_UNIX
+        if (m_applied)
+            setrlimit(RLIMIT_FSIZE, &m_old);
+#endif
+    }
+
+    bool apply(qint64 bytes)
+    {
+#ifdef Q_OS_UNIX
+        if (getrlimit(RLIMIT_FSIZE, &m_old) != 0)
+            return false;
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lower = m_old;
+        lower.rlim_cur = rlim_t(bytes);
+        m_applied = setrlimit(RLIMIT_FSIZE, &lower) == 0;
+        return m_applied;
+#else
+        Q_UNUSED(bytes);
+        return false;
+#endif
+    }
+
+private:
+#ifdef Q_OS_UNIX
+    rlimit m_old {};
+#endif
+    bool m_applied = false;
+};
+
+// Presses a button of the next message box and keeps its informative text,
+// where the system's reason for a failure is given.
+ModalScript::Action pressKeeping(QMessageBox::StandardButton button, QStringList *informativeTexts)
+{
+    return [button, informativeTexts](QWidget *widget) {
+        auto *box = qobject_cast<QMessageBox *>(widget);
+        if (!box) {
+            informativeTexts->append(QStringLiteral("(not a message box)"));
+            widget->close();
+            return;
+        }
+        informativeTexts->append(box->informativeText());
+        box->button(button)->click();
+    };
+}
 
 QTabWidget *tabsOf(const MainWindow &window)
 {
@@ -226,13 +285,20 @@ private slots:
     void saveFails_data();
     void saveFails();
     void saveThroughSymbolicLink();
+    void saveAsAddsTheSuffix();
     void unwritableCharactersReadBackEqual();
+    void placeholdersInNamesStayAsTheyAre();
+    void openedWithoutTitle_data();
+    void openedWithoutTitle();
+    void fileChangedSinceRead_data();
+    void fileChangedSinceRead();
 
     void labelsFollowTheirPages();
     void closePage_data();
     void closePage();
     void closeSavesThePageBeingClosed();
     void closeWindowAsksInPageOrder();
+    void closeShowsThePageItAsksAbout();
     void closeWindowWithoutPages();
     void closePagesFullOfCells();
 };
@@ -325,36 +391,62 @@ void TestFileOps::openRefused_data()
 {
     QTest::addColumn<QByteArray>("bytes"); // null: see "kind"
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("reason"); // part of the warning besides the file name
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason"); // the informative text of the warning
 
-    QTest::newRow("missing file") << QByteArray() << QStringLiteral("missing") << QString();
-    QTest::newRow("folder") << QByteArray() << QStringLiteral("folder") << QString();
-    QTest::newRow("unreadable file") << QByteArray("<DECISION/>") << QStringLiteral("unreadable") << QString();
+    const QString name = QStringLiteral("refused.xml");
+    QTest::newRow("missing file") << QByteArray() << QStringLiteral("missing") << name
+                                  << QStringLiteral("No such file or directory.");
+    QTest::newRow("folder") << QByteArray() << QStringLiteral("folder") << name
+                            << QStringLiteral("It is not a regular file.");
+    QTest::newRow("unreadable file") << QByteArray("<DECISION/>") << QStringLiteral("unreadable") << name
+                                     << QStringLiteral("Permission denied.");
+    // Neither may hang: a device that never ends, a pipe that nobody writes.
+    QTest::newRow("device") << QByteArray() << QStringLiteral("/dev/zero") << QString()
+                            << QStringLiteral("It is not a regular file.");
+    QTest::newRow("named pipe") << QByteArray() << QStringLiteral("fifo") << name
+                                << QStringLiteral("It is not a regular file.");
 
     const QByteArray criterion("<CRITERIA/>\n");
     const QByteArray option("<OPTION/>\n");
-    QTest::newRow("1001 criteria") << (QByteArray("<DECISION>\n") + criterion.repeated(1001) + "</DECISION>\n")
-                                   << QStringLiteral("bytes") << QStringLiteral("more than 1000 criteria");
+    QTest::newRow("1001 criteria") << (QByteArray("<DECISION>\n") + criterion.repeated(1001) +
+                                       "</DECISION>\n")
+                                   << QStringLiteral("bytes") << name
+                                   << QStringLiteral("It has more than 1000 criteria.");
     QTest::newRow("1001 options") << (QByteArray("<DECISION>\n") + option.repeated(1001) + "</DECISION>\n")
-                                  << QStringLiteral("bytes") << QStringLiteral("more than 1000 options");
-    QTest::newRow("250500 cells")
-            << (QByteArray("<DECISION>\n") + criterion.repeated(501) + option.repeated(500) + "</DECISION>\n")
-            << QStringLiteral("bytes") << QStringLiteral("more than 250000 ratings");
+                                  << QStringLiteral("bytes") << name
+                                  << QStringLiteral("It has more than 1000 options.");
+    QTest::newRow("201 x 200 ratings")
+            << (QByteArray("<DECISION>\n") + criterion.repeated(201) + option.repeated(200) + "</DECISION>\n")
+            << QStringLiteral("bytes") << name << QStringLiteral("It has more than 40000 ratings.");
+    QTest::newRow("500 x 500 ratings in under 1 MB")
+            << (QByteArray("<DECISION>\n") + criterion.repeated(500) + option.repeated(500) + "</DECISION>\n")
+            << QStringLiteral("bytes") << name << QStringLiteral("It has more than 40000 ratings.");
     QByteArray large("<DECISION TITLE=\"large\"/>\n");
     large += QByteArray(8 * 1024 * 1024 + 1 - large.size(), ' ');
-    QTest::newRow("one byte over 8 MB") << large << QStringLiteral("bytes") << QStringLiteral("larger than 8 MB");
+    // Placeholders in the name stay as they are in the warning.
+    QTest::newRow("one byte over 8 MB")
+            << large << QStringLiteral("bytes") << QStringLiteral("%1 large %L1.xml")
+            << QStringLiteral("It is larger than 8 MB.");
 }
 
 void TestFileOps::openRefused()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, kind);
+    QFETCH(QString, name);
     QFETCH(QString, reason);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("refused.xml"));
-    if (kind == QLatin1String("folder")) {
+    const QString path = name.isEmpty() ? kind : dir.filePath(name);
+    if (kind == QLatin1String("fifo")) {
+#ifdef Q_OS_UNIX
+        QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+#else
+        QSKIP("no named pipes here");
+#endif
+    } else if (kind == QLatin1String("folder")) {
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("refused.xml")));
     } else if (kind == QLatin1String("unreadable")) {
         if (runningAsRoot())
@@ -370,14 +462,14 @@ void TestFileOps::openRefused()
     addCriterion(other);
 
     ModalScript script;
-    script.press(QMessageBox::Ok);
+    QStringList informative;
+    script.then(pressKeeping(QMessageBox::Ok, &informative));
     closeStrays(script);
     openFile(window, path);
     QCOMPARE(script.titles(), QStringList{QStringLiteral("Error")});
     QCOMPARE(script.icons(), QList<QMessageBox::Icon>{QMessageBox::Warning});
-    const QString text = script.texts().value(0);
-    QVERIFY2(text.contains(path), qPrintable(text));
-    QVERIFY2(text.contains(reason), qPrintable(text));
+    QCOMPARE(script.texts().value(0), QStringLiteral("Can not open file ") + path);
+    QCOMPARE(informative, QStringList {reason});
 
     QCOMPARE(labelsOf(window), QStringList{QStringLiteral("Other*")});
     QCOMPARE(window.currentDecision(), other);
@@ -497,21 +589,31 @@ void TestFileOps::saveFails_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<bool>("throughDialog"); // else the target is the decision's file already
+    QTest::addColumn<bool>("small"); // a decision small enough to stay in the write buffer
+    QTest::addColumn<QString>("reason"); // the informative text, when it is known for sure
 
-    QTest::newRow("read-only folder") << QStringLiteral("read-only folder") << true;
-    QTest::newRow("read-only file") << QStringLiteral("read-only file") << true;
+    QTest::newRow("read-only folder") << QStringLiteral("read-only folder") << true << false << QString();
+    QTest::newRow("read-only file") << QStringLiteral("read-only file") << true << false << QString();
     // The save dialog offers neither of these; a decision's own file can
     // still turn into them, when its folder was removed or the file was
     // replaced by a folder.
-    QTest::newRow("folder does not exist") << QStringLiteral("missing folder") << false;
-    QTest::newRow("target is a folder") << QStringLiteral("folder") << false;
-    QTest::newRow("disk fills up") << QStringLiteral("disk full") << true;
+    QTest::newRow("folder does not exist") << QStringLiteral("missing folder") << false << false << QString();
+    QTest::newRow("target is a folder") << QStringLiteral("folder") << false << false << QString();
+    QTest::newRow("disk fills up") << QStringLiteral("disk full") << true << false
+                                   << QStringLiteral("No space left on device.");
+    // Errors that show only once the buffer is written out.
+    QTest::newRow("small decision, full disk")
+            << QStringLiteral("disk full") << false << true << QStringLiteral("No space left on device.");
+    QTest::newRow("small decision, file-size limit")
+            << QStringLiteral("size limit") << false << true << QStringLiteral("File too large.");
 }
 
 void TestFileOps::saveFails()
 {
     QFETCH(QString, fault);
     QFETCH(bool, throughDialog);
+    QFETCH(bool, small);
+    QFETCH(QString, reason);
 
     // Declared in this order so that the folder outlives the mount and the
     // attribute, which are undone when the test ends.
@@ -519,6 +621,7 @@ void TestFileOps::saveFails()
     QVERIFY(dir.isValid());
     SmallDisk disk;
     Unwritable unwritable;
+    FileSizeLimit sizeLimit;
 
     const QString good = dir.filePath(QStringLiteral("good.xml"));
     const QByteArray oldBytes("<?xml version=\"1.0\"?>\n<DECISION TITLE=\"old\"/>\n");
@@ -543,10 +646,13 @@ void TestFileOps::saveFails()
         if (!disk.mount(folder, QStringLiteral("64k")))
             QSKIP("needs root and tmpfs to fill a small disk");
         QVERIFY(writeBytes(target, oldBytes));
-        // Leave less room than the new text needs.
+        // Leave less room than the new text needs, or none at all.
         const qint64 room = QStorageInfo(folder).bytesAvailable();
         QVERIFY(room > 8192);
-        QVERIFY(writeBytes(folder + QStringLiteral("/filler"), QByteArray(int(room - 8192), 'f')));
+        QVERIFY(writeBytes(folder + QStringLiteral("/filler"),
+                           QByteArray(int(small ? room : room - 8192), 'f')));
+    } else if (fault == QLatin1String("size limit")) {
+        QVERIFY(writeBytes(target, oldBytes));
     }
 
     MainWindow window;
@@ -561,7 +667,8 @@ void TestFileOps::saveFails()
     const QByteArray goodBytes = readBytes(good);
     addOption(decision);
     // Text far larger than the room left on the small disk.
-    decision->criteria().first()->setDescription(QString(30000, QLatin1Char('x')));
+    if (!small)
+        decision->criteria().first()->setDescription(QString(30000, QLatin1Char('x')));
     QVERIFY(decision->isChanged());
 
     const QStringList entriesBefore = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -580,15 +687,25 @@ void TestFileOps::saveFails()
             script.chooseFile(target);
         }
     }
-    script.press(QMessageBox::Ok);
+    QStringList informative;
+    script.then(pressKeeping(QMessageBox::Ok, &informative));
     expectedTitles << QStringLiteral("Error");
     closeStrays(script);
+    // Not a byte more than the few that the buffer would let through.
+    if (fault == QLatin1String("size limit") && !sizeLimit.apply(16))
+        QSKIP("this system has no file-size limit");
     QMetaObject::invokeMethod(&window, throughDialog ? "saveToNewFile" : "save", Q_RETURN_ARG(bool, result));
 
     QVERIFY(!result);
     QCOMPARE(script.titles(), expectedTitles);
     QCOMPARE(script.icons().last(), QMessageBox::Warning);
     QCOMPARE(script.texts().last(), QStringLiteral("Can not save to file %1").arg(target));
+    // The system's reason comes with it.
+    QCOMPARE(informative.size(), 1);
+    if (reason.isEmpty())
+        QVERIFY(!informative.first().isEmpty());
+    else
+        QCOMPARE(informative.first(), reason);
 
     // The decision is still unsaved and still belongs to its old file.
     QVERIFY(decision->isChanged());
@@ -644,6 +761,210 @@ void TestFileOps::saveThroughSymbolicLink()
     const QDir links(dir.filePath(QStringLiteral("links")));
     QCOMPARE(links.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
              QStringList{QStringLiteral("decision.xml")});
+}
+
+void TestFileOps::saveAsAddsTheSuffix()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    MainWindow window;
+    TabElement *decision = addDecision(window, QStringLiteral("Car"));
+    addCriterion(decision);
+
+    {
+        // Typed without a suffix, the name still shows in the "XML (*.xml)" filter.
+        ModalScript script;
+        script.chooseFile(dir.filePath(QStringLiteral("car")));
+        closeStrays(script);
+        actionOf(window, "actionSave_as")->trigger();
+        QCOMPARE(script.titles(), QStringList {QStringLiteral("Save file")});
+        const QString path = dir.filePath(QStringLiteral("car.xml"));
+        QCOMPARE(decision->fileName(), path);
+        QVERIFY(readBytes(path).contains("<DECISION TITLE=\"Car\">"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {QStringLiteral("car.xml")});
+    }
+
+    // A suffix of its own stays.
+    ModalScript other;
+    other.chooseFile(dir.filePath(QStringLiteral("car.backup")));
+    closeStrays(other);
+    actionOf(window, "actionSave_as")->trigger();
+    QCOMPARE(other.titles(), QStringList {QStringLiteral("Save file")});
+    QCOMPARE(decision->fileName(), dir.filePath(QStringLiteral("car.backup")));
+}
+
+// User text that holds "%1", "%2" or "%L1" must reach every message as it is.
+void TestFileOps::placeholdersInNamesStayAsTheyAre()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString title = QStringLiteral("Plan %1 %2 %L1");
+
+    MainWindow window;
+    TabElement *decision = addDecision(window, title);
+    addCriterion(decision);
+    QCOMPARE(labelsOf(window), QStringList {title + QLatin1Char('*')});
+
+    // A save that fails, to a folder that is not there.
+    const QString missing = dir.filePath(QStringLiteral("%1 %L2/%2.xml"));
+    decision->setFileName(missing);
+    {
+        ModalScript script;
+        script.press(QMessageBox::Ok);
+        closeStrays(script);
+        QVERIFY(!callBool(window, "save"));
+        QCOMPARE(script.texts(), QStringList {QStringLiteral("Can not save to file ") + missing});
+    }
+    // The close question, then a damaged file.
+    {
+        ModalScript script;
+        script.press(QMessageBox::No);
+        closeStrays(script);
+        emit tabsOf(window)->tabCloseRequested(0);
+        QCOMPARE(script.texts(),
+                 QStringList {QStringLiteral("Do you want to save changes in ") + title + QLatin1Char('?')});
+    }
+    const QString damaged = dir.filePath(QStringLiteral("%1 %L1.xml"));
+    QVERIFY(writeBytes(damaged, "<DECISION TITLE=\"%2\"><CRITERIA"));
+    ModalScript script;
+    script.press(QMessageBox::Ok);
+    closeStrays(script);
+    openFile(window, damaged);
+    QCOMPARE(script.answered(), 1);
+    const QString text = script.texts().value(0);
+    QVERIFY2(text.startsWith(QStringLiteral("The file %1 is damaged or not a decision file (line 1, column ")
+                                     .arg(damaged)),
+             qPrintable(text));
+    QVERIFY2(text.endsWith(QLatin1String("What could be read is shown; save it under a new name.")),
+             qPrintable(text));
+    QCOMPARE(labelsOf(window), QStringList {QStringLiteral("%2")});
+}
+
+void TestFileOps::openedWithoutTitle_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("warned"); // the damaged-file warning
+
+    QTest::newRow("empty file") << QByteArray() << true;
+    QTest::newRow("only a byte-order mark") << QByteArray("\xEF\xBB\xBF") << true;
+    QTest::newRow("not a decision") << QByteArray("<?xml version=\"1.0\"?>\n<NOTES/>\n") << false;
+    QTest::newRow("cut off before the title") << QByteArray("<?xml version=\"1.0\"?>\n<DECI") << true;
+    QTest::newRow("a decision without a title")
+            << QByteArray("<DECISION>\n    <CRITERIA TITLE=\"Price\" VALUE=\"4\"/>\n</DECISION>\n") << false;
+}
+
+// A file that names no title still gives its page a name: the file's.
+void TestFileOps::openedWithoutTitle()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, warned);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("holiday.plan.xml"));
+    QVERIFY(writeBytes(path, bytes));
+
+    MainWindow window;
+    ModalScript script;
+    if (warned)
+        script.press(QMessageBox::Ok);
+    closeStrays(script);
+    openFile(window, path);
+    QCOMPARE(script.answered(), warned ? 1 : 0);
+    QCOMPARE(labelsOf(window), QStringList {QStringLiteral("holiday.plan")});
+    TabElement *decision = window.currentDecision();
+    QVERIFY(decision);
+    QCOMPARE(decision->title(), QStringLiteral("holiday.plan"));
+    QVERIFY(!decision->isChanged());
+    QCOMPARE(decision->fileName(), warned ? QString() : path);
+
+    addCriterion(decision);
+    QCOMPARE(labelsOf(window), QStringList {QStringLiteral("holiday.plan*")});
+}
+
+void TestFileOps::fileChangedSinceRead_data()
+{
+    QTest::addColumn<QString>("change"); // what happens to the file after it was opened
+    QTest::addColumn<bool>("asked");
+
+    QTest::newRow("unchanged") << QStringLiteral("none") << false;
+    QTest::newRow("saved by another page") << QStringLiteral("other page") << true;
+    QTest::newRow("saved as by another page") << QStringLiteral("other page, save as") << true;
+    QTest::newRow("written by another program") << QStringLiteral("program") << true;
+    QTest::newRow("same size, other content") << QStringLiteral("same size") << true;
+    QTest::newRow("removed") << QStringLiteral("removed") << false;
+}
+
+void TestFileOps::fileChangedSinceRead()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, asked);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("laptop.xml"));
+    QVERIFY(QFile::copy(fixturePath(QStringLiteral("new-laptop.xml")), path));
+
+    MainWindow window;
+    openFile(window, path);
+    TabElement *first = window.currentDecision();
+    QVERIFY(first);
+    if (change == QLatin1String("other page")) {
+        openFile(window, path);
+        TabElement *second = window.currentDecision();
+        addOption(second);
+        QVERIFY(callBool(window, "save"));
+        QCOMPARE(second->fileName(), path);
+    } else if (change == QLatin1String("other page, save as")) {
+        TabElement *other = addDecision(window, QStringLiteral("Other"));
+        addCriterion(other);
+        ModalScript script;
+        script.chooseFile(path).press(QMessageBox::Yes);
+        closeStrays(script);
+        QVERIFY(callBool(window, "saveToNewFile"));
+        QCOMPARE(other->fileName(), path);
+    } else if (change == QLatin1String("program")) {
+        QVERIFY(writeBytes(path, "<DECISION TITLE=\"Edited elsewhere\"/>\n"));
+    } else if (change == QLatin1String("same size")) {
+        QByteArray bytes = readBytes(path);
+        bytes.replace("Model A", "Model C");
+        QVERIFY(writeBytes(path, bytes));
+    } else if (change == QLatin1String("removed")) {
+        QVERIFY(QFile::remove(path));
+    }
+    const QByteArray before = readBytes(path);
+
+    tabsOf(window)->setCurrentIndex(0);
+    QCOMPARE(window.currentDecision(), first);
+    addCriterion(first);
+    const QString question =
+            QStringLiteral("The file %1 was changed since it was opened. Overwrite it?").arg(path);
+    if (asked) {
+        // No keeps the other's work and this page's changes.
+        ModalScript script;
+        script.press(QMessageBox::No);
+        closeStrays(script);
+        QVERIFY(!callBool(window, "save"));
+        QCOMPARE(script.texts(), QStringList {question});
+        QCOMPARE(readBytes(path), before);
+        QVERIFY(first->isChanged());
+        QCOMPARE(labelsOf(window).first(), QStringLiteral("New laptop*"));
+    }
+    // Yes (or nothing to ask) writes; after that the file is this page's again.
+    ModalScript script;
+    if (asked)
+        script.press(QMessageBox::Yes);
+    closeStrays(script);
+    QVERIFY(callBool(window, "save"));
+    QCOMPARE(script.texts(), asked ? QStringList {question} : QStringList());
+    QVERIFY(readBytes(path).contains("TITLE=\"Criateria 3\""));
+    QVERIFY(!first->isChanged());
+
+    addCriterion(first);
+    ModalScript again;
+    closeStrays(again);
+    QVERIFY(callBool(window, "save"));
+    QCOMPARE(again.answered(), 0);
 }
 
 void TestFileOps::unwritableCharactersReadBackEqual()
@@ -904,6 +1225,43 @@ void TestFileOps::closeWindowAsksInPageOrder()
         QVERIFY(!window.isVisible());
         QCOMPARE(tabsOf(window)->count(), 0);
     }
+}
+
+// The save question names a page; that page is shown while it asks, and the
+// page the user was on comes back afterwards.
+void TestFileOps::closeShowsThePageItAsksAbout()
+{
+    MainWindow window;
+    window.show();
+    for (const QString &title : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})
+        addCriterion(addDecision(window, title));
+    QCOMPARE(window.currentDecision()->title(), QStringLiteral("C"));
+
+    QStringList shown;
+    auto answer = [&](QMessageBox::StandardButton button) {
+        return [&shown, &window, button](QWidget *widget) {
+            shown << window.currentDecision()->title();
+            static_cast<QMessageBox *>(widget)->button(button)->click();
+        };
+    };
+    {
+        ModalScript script;
+        script.then(answer(QMessageBox::No));
+        closeStrays(script);
+        emit tabsOf(window)->tabCloseRequested(0);
+        QCOMPARE(shown, QStringList {QStringLiteral("A")});
+        QCOMPARE(labelsOf(window), QStringList({QStringLiteral("B*"), QStringLiteral("C*")}));
+        QCOMPARE(window.currentDecision()->title(), QStringLiteral("C"));
+    }
+    shown.clear();
+    ModalScript script;
+    script.then(answer(QMessageBox::Cancel)).then(answer(QMessageBox::No));
+    closeStrays(script);
+    QVERIFY(!window.close());
+    QCOMPARE(shown, QStringList({QStringLiteral("B"), QStringLiteral("C")}));
+    // The page that stayed is the one the user answered for.
+    QCOMPARE(labelsOf(window), QStringList {QStringLiteral("B*")});
+    QCOMPARE(window.currentDecision()->title(), QStringLiteral("B"));
 }
 
 void TestFileOps::closeWindowWithoutPages()

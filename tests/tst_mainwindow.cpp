@@ -96,6 +96,8 @@ private slots:
     void newDecisionNames();
     void cancelledNewDialogAddsNothing();
     void defaultNamesCanRepeat();
+    void typedNameReplacesTheSuggestion();
+    void longTitlesGetShortLabels();
     void labelsFollowTheirDecision();
     void makeDecisionWithoutPage();
     void makeDecisionUsesTheCurrentPage();
@@ -154,6 +156,11 @@ void TestMainWindow::menusAndToolBar()
     QCOMPARE(entries(toolBar->actions()),
              QStringList({"actionNew", "actionOpen", "actionSave", "actionSave_as", "|",
                           "actionMake_decision", "|", "actionAbout"}));
+    // The window's context menu lists the tool bar by its title.
+    QScopedPointer<QMenu> popup(window.createPopupMenu());
+    QVERIFY(popup);
+    QCOMPARE(popup->actions().size(), 1);
+    QCOMPARE(popup->actions().first()->text(), QStringLiteral("Tool bar"));
 }
 
 void TestMainWindow::actions_data()
@@ -345,6 +352,51 @@ void TestMainWindow::defaultNamesCanRepeat()
     runDeferredDeletes();
     newDecision(window);
     QCOMPARE(labels(window), QStringList({"New decision 2", "New decision 2"}));
+}
+
+void TestMainWindow::typedNameReplacesTheSuggestion()
+{
+    MainWindow window;
+    window.show();
+    action(window, "actionNew")->trigger();
+    NewDialog *dialog = window.findChild<NewDialog *>();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+    QCOMPARE(edit->selectedText(), QStringLiteral("New decision"));
+    QTest::keyClicks(edit, QStringLiteral("Holiday"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    runDeferredDeletes();
+    QCOMPARE(labels(window), QStringList {"Holiday"});
+}
+
+void TestMainWindow::longTitlesGetShortLabels()
+{
+    MainWindow window;
+    window.resize(800, 600);
+    window.show();
+    const QString title = QStringLiteral("Where to go on holiday next summer, with the whole family, "
+                                         "the dog and the grandparents, and for how long");
+    newDecision(window, title);
+    newDecision(window, QStringLiteral("Car"));
+    QTabBar *bar = tabs(window)->tabBar();
+    const QString label = bar->tabText(0);
+    QVERIFY2(label.size() < title.size(), qPrintable(label));
+    QVERIFY(label.startsWith(QLatin1String("Where to go")));
+    QVERIFY(label.endsWith(QLatin1String("for how long")));
+    QVERIFY(label.contains(QChar(0x2026)));
+    QCOMPARE(bar->tabToolTip(0), title);
+    QCOMPARE(bar->tabText(1), QStringLiteral("Car"));
+    QCOMPARE(bar->tabToolTip(1), QStringLiteral("Car"));
+    // Far narrower than the whole title, and both tabs fit side by side.
+    QVERIFY(bar->tabRect(0).width() < bar->fontMetrics().horizontalAdvance(title) / 2);
+    QVERIFY(bar->tabRect(0).width() + bar->tabRect(1).width() < window.width());
+
+    // The change marker stays at the end.
+    QTest::mouseClick(window.decisionAt(0)->findChild<QToolButton *>(QStringLiteral("add_crit_button")),
+                      Qt::LeftButton);
+    QVERIFY(bar->tabText(0).endsWith(QLatin1String("long*")));
+    QCOMPARE(bar->tabToolTip(0), title);
 }
 
 void TestMainWindow::labelsFollowTheirDecision()

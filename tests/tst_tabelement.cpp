@@ -146,6 +146,8 @@ private slots:
 
     void report_data();
     void report();
+    void reportKeepsTitlesAsWritten_data();
+    void reportKeepsTitlesAsWritten();
     void makeDecisionShowsTheReport();
 
     void deletingAFullDecisionIsSafe();
@@ -340,6 +342,37 @@ void TestTabElement::report()
 
     TabElement tab;
     build(&tab, importances, ratings);
+    QCOMPARE(tab.decisionReport(), expected);
+}
+
+void TestTabElement::reportKeepsTitlesAsWritten_data()
+{
+    QTest::addColumn<QList<QList<int>>>("ratings");
+    QTest::addColumn<QString>("expected");
+
+    // Titled "Plan %1", "%2" and "%L1", importance 3.
+    QTest::newRow("best holds %1")
+            << QList<QList<int>> {{5}, {-5}, {4}}
+            << "Plan %1 has value of 15\r\n%2 has value of -15\r\n%L1 has value of 12\r\n"
+               "\r\nThe best variant is Plan %1 with value of 15";
+    QTest::newRow("best holds %L1") << QList<QList<int>> {{1}, {2}, {3}}
+                                    << "Plan %1 has value of 3\r\n%2 has value of 6\r\n%L1 has value of 9\r\n"
+                                       "\r\nThe best variant is %L1 with value of 9";
+    QTest::newRow("tie") << QList<QList<int>> {{2}, {2}, {1}}
+                         << "Plan %1 has value of 6\r\n%2 has value of 6\r\n%L1 has value of 3\r\n"
+                            "\r\nThere are few equal variants with value 6:\r\nPlan %1\r\n%2";
+}
+
+void TestTabElement::reportKeepsTitlesAsWritten()
+{
+    QFETCH(QList<QList<int>>, ratings);
+    QFETCH(QString, expected);
+
+    TabElement tab;
+    build(&tab, {3}, ratings);
+    const QStringList titles {QStringLiteral("Plan %1"), QStringLiteral("%2"), QStringLiteral("%L1")};
+    for (int i = 0; i < titles.size(); ++i)
+        tab.options().at(i)->setTitle(titles.at(i));
     QCOMPARE(tab.decisionReport(), expected);
 }
 

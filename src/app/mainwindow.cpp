@@ -8,8 +8,8 @@
 #include "tabelement.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -21,6 +21,10 @@ namespace {
 
 const char GeometryKey[] = "Palvenor/mainwindow/geometry";
 const char StateKey[] = "Palvenor/mainwindow/state";
+
+// Page labels longer than this many average characters are shortened in the
+// middle, so that one long title does not take the whole tab bar.
+constexpr int MaxLabelChars = 32;
 
 QSettings openSettings()
 {
@@ -42,6 +46,8 @@ MainWindow::MainWindow(QWidget *parent)
     , ui(new Ui::MainWindow)
 {
     ui->setupUi(this);
+    // Names the tool bar in the window's context menu, which lists it.
+    ui->mainToolBar->setWindowTitle(tr("Tool bar"));
     connect(ui->actionExit, &QAction::triggered, this, &MainWindow::close);
 
     loadSettings();
@@ -139,11 +145,22 @@ TabElement *MainWindow::addDecisionPage(const QString &title)
     page->setWidget(decision);
     decision->setTitle(title);
     // Labelled with the stored title, which is what later captions show too.
-    const int index = ui->tabWidget->addTab(page, decision->title());
+    const int index = ui->tabWidget->addTab(page, QString());
+    setPageLabel(index, decision->title(), decision->title());
     ui->tabWidget->setCurrentIndex(index);
     decision->setTabIndex(index);
     connect(decision, &TabElement::titleLoaded, this, &MainWindow::titleLoaded);
     return decision;
+}
+
+void MainWindow::setPageLabel(int index, const QString &caption, const QString &title)
+{
+    const QFontMetrics metrics = ui->tabWidget->tabBar()->fontMetrics();
+    ui->tabWidget->setTabText(index,
+                              metrics.elidedText(caption, Qt::ElideMiddle,
+                                                 MaxLabelChars * metrics.averageCharWidth(),
+                                                 Qt::TextShowMnemonic));
+    ui->tabWidget->setTabToolTip(index, title);
 }
 
 void MainWindow::createNewDecision(QString p_Name)
@@ -157,15 +174,17 @@ void MainWindow::createNewDecision(QString p_Name)
 void MainWindow::titleLoaded(QString p_String, int p_Id)
 {
     int index = p_Id;
+    QString title = p_String;
     // The reported index can be out of date when pages moved: the page that
     // holds the reporting decision is the one to relabel.
     if (auto *decision = qobject_cast<TabElement *>(sender())) {
         index = pageIndexOf(decision);
         if (index >= 0)
             decision->setTabIndex(index);
+        title = decision->title();
     }
     if (index >= 0 && index < ui->tabWidget->count())
-        ui->tabWidget->setTabText(index, p_String);
+        setPageLabel(index, p_String, title);
 }
 
 void MainWindow::makeDecision()
@@ -207,8 +226,15 @@ bool MainWindow::saveDecisionToNewFile(TabElement *decision)
     if (!decision)
         return false;
     QPointer<TabElement> guard(decision);
-    const QString fileName = QFileDialog::getSaveFileName(this, tr("Save file"), QString(), tr("XML (*.xml)"));
-    if (fileName.isEmpty() || !guard)
+    // A name typed without a suffix gets ".xml", or the filter of the open
+    // dialog would hide the file.
+    QFileDialog dialog(this, tr("Save file"), QString(), tr("XML (*.xml)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("xml"));
+    if (dialog.exec() != QDialog::Accepted || !guard)
+        return false;
+    const QString fileName = dialog.selectedFiles().value(0);
+    if (fileName.isEmpty())
         return false;
     return saveDecisionToFile(decision, fileName);
 }
@@ -220,22 +246,61 @@ bool MainWindow::saveDecisionToFile(TabElement *decision, const QString &fileNam
     // A decision that is still being read would be stored half-built.
     if (decision->isLoading())
         return false;
+    QPointer<TabElement> guard(decision);
+    if (!confirmOverwrite(decision, fileName) || !guard)
+        return false;
 
     const bool wasChanged = decision->isChanged();
     bool written = false;
     const QString text = decision->toXML(&written);
     QString error;
+    DecisionFile::Stamp stamp;
     if (written)
-        written = DecisionFile::write(fileName, text, &error);
+        written = DecisionFile::write(fileName, text, &error, &stamp);
     if (!written) {
         // Nothing was stored, so the changes are still unsaved.
         if (wasChanged)
             decision->setChanged(true);
-        QMessageBox::warning(this, tr("Error"), tr("Can not save to file %1").arg(fileName));
+        showError(tr("Can not save to file %1").arg(fileName), error);
         return false;
     }
     decision->setFileName(fileName);
+    decision->setFileStamp(stamp);
     return true;
+}
+
+bool MainWindow::confirmOverwrite(TabElement *decision, const QString &fileName)
+{
+    // Only the file this decision last read or wrote is checked: for any
+    // other file that exists the save dialog has asked already.
+    const DecisionFile::Stamp known = decision->fileStamp();
+    const QFileInfo target(fileName);
+    if (!known.isValid() || !target.exists() || target.canonicalFilePath() != known.path)
+        return true;
+    if (DecisionFile::stampOf(fileName) == known)
+        return true;
+    // Another page or another program wrote the file after this decision
+    // last read or wrote it.
+    const auto answer = QMessageBox::warning(
+            this, tr("Save file"),
+            tr("The file %1 was changed since it was opened. Overwrite it?").arg(fileName),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    return answer == QMessageBox::Yes;
+}
+
+void MainWindow::showError(const QString &text, const QString &reason)
+{
+    QMessageBox box(QMessageBox::Warning, tr("Error"), text, QMessageBox::Ok, this);
+    // The system's reason, so that a full disk can be told from a missing
+    // permission; shown as a sentence.
+    QString sentence = reason.trimmed();
+    if (!sentence.isEmpty()) {
+        sentence[0] = sentence.at(0).toUpper();
+        if (!sentence.endsWith(QLatin1Char('.')))
+            sentence += QLatin1Char('.');
+    }
+    box.setInformativeText(sentence);
+    box.exec();
 }
 
 void MainWindow::open()
@@ -247,37 +312,32 @@ void MainWindow::open()
 
 void MainWindow::openFile(QString p_FileName)
 {
-    QFile file(p_FileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        QMessageBox::warning(this, tr("Error"),
-                             tr("Can not open file %1: %2").arg(p_FileName, file.errorString()));
-        return;
-    }
     // Refuse what cannot be a decision file before building anything, so
     // that it cannot take the other open decisions down with it.
-    if (file.size() > DecisionFile::MaxFileSize) {
-        QMessageBox::warning(this, tr("Error"),
-                             tr("Can not open file %1: it is larger than %2 MB.")
-                                     .arg(p_FileName)
-                                     .arg(DecisionFile::MaxFileSize / (1024 * 1024)));
-        return;
-    }
-    const QString text = DecisionFile::decode(file.readAll());
-    file.close();
+    QString text;
     QString reason;
-    if (!DecisionFile::checkLimits(text, &reason)) {
-        QMessageBox::warning(this, tr("Error"), tr("Can not open file %1: %2.").arg(p_FileName, reason));
+    DecisionFile::Stamp stamp;
+    if (!DecisionFile::read(p_FileName, &text, &reason, &stamp)) {
+        showError(tr("Can not open file %1").arg(p_FileName), reason);
         return;
     }
 
     TabElement *decision = addDecisionPage(tr("Loading..."));
     QPointer<QWidget> page = ui->tabWidget->currentWidget();
     QPointer<TabElement> guard(decision);
+    // Empty until the file names a title.
+    decision->setTitle(QString());
     decision->fromXML(text);
     // The page may have been closed while the file was read.
     if (!guard || !page || ui->tabWidget->indexOf(page) < 0)
         return;
 
+    if (decision->title().isEmpty()) {
+        // Damaged, empty or not a decision: the page still needs a name.
+        const QFileInfo info(p_FileName);
+        decision->setTitle(info.completeBaseName().isEmpty() ? info.fileName() : info.completeBaseName());
+        decision->setChanged(false);
+    }
     if (decision->hasLoadError()) {
         // Without a file name "Save" asks for a new file instead of
         // overwriting the damaged original with the part that could be read.
@@ -288,16 +348,20 @@ void MainWindow::openFile(QString p_FileName)
         return;
     }
     decision->setFileName(p_FileName);
+    decision->setFileStamp(stamp);
 }
 
 bool MainWindow::closeTab(int p_Id)
 {
     QPointer<QWidget> page = ui->tabWidget->widget(p_Id);
+    QPointer<QWidget> previous = ui->tabWidget->currentWidget();
     if (TabElement *decision = decisionOf(page)) {
         if (decision->isLoading()) {
             // Nothing of the user's is lost: the file on disk is unchanged.
             decision->cancelLoading();
         } else if (decision->isChanged()) {
+            // The question is about this page: show it.
+            ui->tabWidget->setCurrentWidget(page);
             const auto answer = QMessageBox::question(
                     this, tr("Project changed"),
                     tr("Do you want to save changes in %1?").arg(decision->title()),
@@ -314,6 +378,9 @@ bool MainWindow::closeTab(int p_Id)
     page->deleteLater();
     ui->tabWidget->removeTab(index);
     updateTabIndexes();
+    // Back to the page the user was on, when it was another one.
+    if (previous && previous != page && ui->tabWidget->indexOf(previous) >= 0)
+        ui->tabWidget->setCurrentWidget(previous);
     return true;
 }
 

@@ -45,6 +45,9 @@ private slots:
 private:
     TabElement *addDecisionPage(const QString &title);
     int pageIndexOf(const TabElement *decision) const;
+    void setPageLabel(int index, const QString &caption, const QString &title);
+    bool confirmOverwrite(TabElement *decision, const QString &fileName);
+    void showError(const QString &text, const QString &reason);
     void updateTabIndexes();
     bool saveDecision(TabElement *decision);
     bool saveDecisionToNewFile(TabElement *decision);

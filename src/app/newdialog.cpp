@@ -10,6 +10,8 @@ NewDialog::NewDialog(QWidget *parent)
     ui->setupUi(this);
     // The name becomes the decision's title, which its file must be able to carry.
     ui->lineEdit->setValidator(new TextFilter(TextFilter::XmlSafe, ui->lineEdit));
+    // Typing replaces the suggested name instead of adding to it.
+    ui->lineEdit->selectAll();
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &NewDialog::accept);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &NewDialog::reject);
     setAttribute(Qt::WA_DeleteOnClose);

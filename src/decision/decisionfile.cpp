@@ -1,8 +1,83 @@
 #include "decisionfile.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QXmlStreamReader>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+QString notRegularFile()
+{
+    return QCoreApplication::translate("DecisionFile", "it is not a regular file");
+}
+
+QByteArray hashOf(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+// Size and time as the file system tells them now, for the file at path.
+DecisionFile::Stamp statOf(const QString &path)
+{
+    DecisionFile::Stamp stamp;
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return stamp;
+    stamp.path = info.canonicalFilePath();
+    stamp.size = info.size();
+    stamp.modified = info.lastModified();
+    return stamp;
+}
+
+// Opens a regular file for reading. A device or a pipe would hang the
+// program on opening or reading it, so nothing else is even opened.
+bool openRegularFile(const QString &path, QFile *file, QString *reason)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        *reason = notRegularFile();
+        return false;
+    }
+#ifdef Q_OS_UNIX
+    // A pipe put in the file's place after the check above must still not
+    // block the open; what was opened is checked again.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *reason = qt_error_string(errno);
+        return false;
+    }
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        *reason = notRegularFile();
+        return false;
+    }
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        *reason = file->errorString();
+        return false;
+    }
+#else
+    file->setFileName(path);
+    if (!file->open(QIODevice::ReadOnly)) {
+        *reason = file->errorString();
+        return false;
+    }
+#endif
+    return true;
+}
+
+} // namespace
 
 QString DecisionFile::decode(const QByteArray &bytes)
 {
@@ -26,7 +101,7 @@ bool DecisionFile::checkLimits(const QString &text, QString *reason)
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement)
             continue;
-        const QStringRef name = reader.name();
+        const auto name = reader.name();
         if (name == QLatin1String("CRITERIA")) {
             ++criteria;
             // A criterion read after options gets a cell for each of them.
@@ -39,7 +114,8 @@ bool DecisionFile::checkLimits(const QString &text, QString *reason)
         }
         QString why;
         if (criteria > MaxCriteria) {
-            why = QCoreApplication::translate("DecisionFile", "it has more than %1 criteria").arg(MaxCriteria);
+            why = QCoreApplication::translate("DecisionFile", "it has more than %1 criteria")
+                          .arg(MaxCriteria);
         } else if (options > MaxOptions) {
             why = QCoreApplication::translate("DecisionFile", "it has more than %1 options").arg(MaxOptions);
         } else if (cells > MaxCells) {
@@ -54,18 +130,69 @@ bool DecisionFile::checkLimits(const QString &text, QString *reason)
     return true;
 }
 
-bool DecisionFile::write(const QString &path, const QString &text, QString *error)
+bool DecisionFile::read(const QString &path, QString *text, QString *reason)
+{
+    return read(path, text, reason, nullptr);
+}
+
+bool DecisionFile::read(const QString &path, QString *text, QString *reason, Stamp *stamp)
+{
+    QString why;
+    auto refuse = [&] {
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    QFile file;
+    if (!openRegularFile(path, &file, &why))
+        return refuse();
+    // Whatever size the file claims, one byte past the bound is enough to
+    // refuse it.
+    const QByteArray bytes = file.read(MaxFileSize + 1);
+    if (file.error() != QFileDevice::NoError) {
+        why = file.errorString();
+        return refuse();
+    }
+    file.close();
+    if (bytes.size() > MaxFileSize) {
+        why = QCoreApplication::translate("DecisionFile", "it is larger than %1 MB")
+                      .arg(MaxFileSize / (1024 * 1024));
+        return refuse();
+    }
+    const QString decoded = decode(bytes);
+    if (!checkLimits(decoded, &why))
+        return refuse();
+    if (text)
+        *text = decoded;
+    if (stamp) {
+        *stamp = statOf(path);
+        stamp->hash = hashOf(bytes);
+    }
+    return true;
+}
+
+bool DecisionFile::write(const QString &path, const QString &text, QString *error, Stamp *stamp)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a small file would otherwise wait in the buffer until
+    // commit(), which writes it out without telling of a full disk or a
+    // file-size limit and then puts the cut-off file in place of the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error)
             *error = file.errorString();
         return false;
     }
     const QByteArray bytes = text.toUtf8();
-    // A full disk can make write() take fewer bytes without an error; commit()
-    // would then put a cut-off file in place of the old one.
-    if (file.write(bytes) != bytes.size()) {
+    // The system takes what fits and reports why it took no more only when
+    // asked for the rest.
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0)
+            break;
+        written += count;
+    }
+    if (written != bytes.size() || file.error() != QFileDevice::NoError) {
         if (error)
             *error = file.errorString();
         file.cancelWriting();
@@ -76,5 +203,23 @@ bool DecisionFile::write(const QString &path, const QString &text, QString *erro
             *error = file.errorString();
         return false;
     }
+    if (stamp) {
+        *stamp = statOf(path);
+        stamp->hash = hashOf(bytes);
+    }
     return true;
+}
+
+DecisionFile::Stamp DecisionFile::stampOf(const QString &path)
+{
+    Stamp stamp = statOf(path);
+    QFile file;
+    QString reason;
+    if (!stamp.isValid() || !openRegularFile(path, &file, &reason))
+        return Stamp();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return Stamp();
+    stamp.hash = hash.result();
+    return stamp;
 }

@@ -2,6 +2,7 @@
 #define DECISIONFILE_H
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 // Decision files as bytes on disk: how their text is decoded, what is too big
@@ -10,12 +11,32 @@
 class DecisionFile
 {
 public:
-    // Bounds far beyond any table a person builds by hand; a file past them
-    // would only take the program down with it.
+    // A rating cell with its criterion's and option's share costs about
+    // 24 KiB once it is on screen; these bounds keep the largest decision
+    // that opens within about 1 GiB of memory (200 x 200 ratings, or 1000
+    // criteria with 40 options).
     static constexpr qint64 MaxFileSize = 8 * 1024 * 1024;
     static constexpr int MaxCriteria = 1000;
     static constexpr int MaxOptions = 1000;
-    static constexpr qint64 MaxCells = 250000;
+    static constexpr qint64 MaxCells = 40000;
+
+    // What a file was when it was last read or written, to tell whether
+    // something else has written over it since.
+    struct Stamp
+    {
+        QString path; // canonical
+        qint64 size = -1;
+        QDateTime modified;
+        QByteArray hash;
+
+        bool isValid() const { return !path.isEmpty(); }
+        bool operator==(const Stamp &other) const
+        {
+            return path == other.path && size == other.size && modified == other.modified &&
+                    hash == other.hash;
+        }
+        bool operator!=(const Stamp &other) const { return !(*this == other); }
+    };
 
     // UTF-8, up to the first zero byte; a byte-order mark at the start is skipped.
     static QString decode(const QByteArray &bytes);
@@ -24,10 +45,24 @@ public:
     // bounds above.
     static bool checkLimits(const QString &text, QString *reason = nullptr);
 
+    // Reads a decision file as "Open..." does: only a regular file, never
+    // more than MaxFileSize + 1 bytes of it, decoded and within the bounds.
+    // False, with a human-readable reason, when the file cannot be a
+    // decision that opens safely.
+    static bool read(const QString &path, QString *text, QString *reason);
+    // The same, and what the file was when it was read.
+    static bool read(const QString &path, QString *text, QString *reason, Stamp *stamp);
+
     // Writes text as UTF-8 to path through a temporary file that replaces the
     // old file only once everything was written. False, with the reason, on
-    // any failure; the old file is then untouched.
-    static bool write(const QString &path, const QString &text, QString *error = nullptr);
+    // any failure; the old file is then untouched. The stamp (if given)
+    // describes the file written.
+    static bool write(const QString &path, const QString &text, QString *error = nullptr,
+                      Stamp *stamp = nullptr);
+
+    // What the file at path is now; invalid when it does not exist or
+    // cannot be read.
+    static Stamp stampOf(const QString &path);
 };
 
 #endif // DECISIONFILE_H

@@ -114,6 +114,17 @@ int nextTableId(QList<int> &used)
     return id;
 }
 
+// The default title with the given number, or with the next number that no
+// element of the kind shows yet: numbers restart from the elements read when
+// a decision is opened, so the given one may be taken already.
+QString freeTitle(const QString &pattern, int number, const QStringList &taken)
+{
+    QString title = pattern.arg(number);
+    while (taken.contains(title))
+        title = pattern.arg(++number);
+    return title;
+}
+
 } // namespace
 
 TabElement::TabElement(QWidget *parent)
@@ -205,7 +216,10 @@ HeadElement *TabElement::createHeading()
 void TabElement::addCriteria()
 {
     CriteriaElement *element = createCriteria();
-    element->setTitle(tr("Criateria %1").arg(element->tableId() + 1));
+    QStringList taken;
+    for (const CriteriaElement *criterion : criteria())
+        taken << criterion->title();
+    element->setTitle(freeTitle(tr("Criateria %1"), element->tableId() + 1, taken));
     addCriteriaRatings(element);
     setChanged(true);
     adjustSize();
@@ -214,7 +228,10 @@ void TabElement::addCriteria()
 void TabElement::addHeading()
 {
     HeadElement *element = createHeading();
-    element->setTitle(tr("Option %1").arg(element->tableId() + 1));
+    QStringList taken;
+    for (const HeadElement *option : options())
+        taken << option->title();
+    element->setTitle(freeTitle(tr("Option %1"), element->tableId() + 1, taken));
     addHeadingRatings(element);
     setChanged(true);
     adjustSize();
@@ -309,11 +326,13 @@ QString TabElement::decisionReport() const
         } else if (value == bestValue) {
             equal.append(option);
         }
-        report += tr("%1 has value of %2\r\n").arg(option->title()).arg(value);
+        // One arg() call: a title may itself hold "%1" or "%2".
+        report += tr("%1 has value of %2\r\n").arg(option->title(), QString::number(value));
     }
 
     if (equal.size() == 1) {
-        report += tr("\r\nThe best variant is %1 with value of %2").arg(best->title()).arg(bestValue);
+        report += tr("\r\nThe best variant is %1 with value of %2")
+                          .arg(best->title(), QString::number(bestValue));
     } else {
         report += tr("\r\nThere are few equal variants with value %1:").arg(bestValue);
         for (const HeadElement *option : qAsConst(equal))
@@ -457,9 +476,8 @@ void TabElement::fromXML(QString p_XML)
 
     if (reader.hasError()) {
         m_loadError = tr("line %1, column %2: %3")
-                              .arg(reader.lineNumber())
-                              .arg(reader.columnNumber())
-                              .arg(reader.errorString());
+                              .arg(QString::number(reader.lineNumber()),
+                                   QString::number(reader.columnNumber()), reader.errorString());
     }
     m_loading = false;
 

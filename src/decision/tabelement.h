@@ -1,6 +1,8 @@
 #ifndef TABELEMENT_H
 #define TABELEMENT_H
 
+#include "decisionfile.h"
+
 #include <QElapsedTimer>
 #include <QList>
 #include <QString>
@@ -28,6 +30,10 @@ public:
     QString fileName() const { return m_fileName; }
     int tabIndex() const { return m_tabIndex; }
     bool isChanged() const { return m_changed; }
+    // What the decision's file was when this decision last read or wrote
+    // it; invalid when it never did.
+    DecisionFile::Stamp fileStamp() const { return m_fileStamp; }
+    void setFileStamp(const DecisionFile::Stamp &stamp) { m_fileStamp = stamp; }
 
     // The decision as XML text. Clears the changed flag when the text could
     // be written; ok (if given) tells whether it could.
@@ -85,6 +91,7 @@ private:
     QList<int> usedCriteriaIds;
     QList<int> usedOptionIds;
     QString m_fileName;
+    DecisionFile::Stamp m_fileStamp;
     QString m_title;
     int m_tabIndex = -1;
     bool m_changed = false;

@@ -3,6 +3,7 @@
 
 #include "ratingelement.h"
 #include "textfilter.h"
+#include "tooltiptext.h"
 
 CriteriaElement::CriteriaElement(QWidget *parent)
     : QWidget(parent)
@@ -44,6 +45,8 @@ void CriteriaElement::setTitle(QString p_Title)
 void CriteriaElement::setDescription(QString value)
 {
     ui->description_edit->setText(TextFilter::clean(value));
+    // A text set from a file shows its beginning, not its last words.
+    ui->description_edit->setCursorPosition(0);
 }
 
 void CriteriaElement::setValue(int p_Value)
@@ -85,6 +88,8 @@ void CriteriaElement::removeClick()
 
 void CriteriaElement::textChanged(QString p_Nothing)
 {
+    // The whole text, which the field is too narrow to show.
+    ui->description_edit->setToolTip(toolTipText(p_Nothing));
     // The text filter repairs a paste of only dropped characters back to the
     // old text, and the line edit still reports that as a change.
     if (p_Nothing == m_reportedDescription)

@@ -3,6 +3,7 @@
 
 #include "ratingelement.h"
 #include "textfilter.h"
+#include "tooltiptext.h"
 
 HeadElement::HeadElement(QWidget *parent)
     : QWidget(parent)
@@ -69,6 +70,8 @@ void HeadElement::setTitle(QString p_Title)
 void HeadElement::setDescrption(QString p_Descrption)
 {
     ui->description_edit->setText(TextFilter::clean(p_Descrption));
+    // A text set from a file shows its beginning, not its last words.
+    ui->description_edit->setCursorPosition(0);
 }
 
 void HeadElement::addRating(RatingElement *p_Ratin)
@@ -122,6 +125,8 @@ void HeadElement::removeClick()
 
 void HeadElement::textChanged(QString p_Nothing)
 {
+    // The whole text, which the field is too narrow to show.
+    ui->description_edit->setToolTip(toolTipText(p_Nothing));
     // The text filter repairs a paste of only dropped characters back to the
     // old text, and the line edit still reports that as a change.
     if (p_Nothing == m_reportedDescription)

@@ -3,6 +3,7 @@
 
 #include "descriptiondialog.h"
 #include "textfilter.h"
+#include "tooltiptext.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -37,6 +38,7 @@ RatingElement::RatingElement(QWidget *parent)
     ui->setupUi(this);
     ui->title_button->setIcon(descriptionIcon());
     connect(ui->title_button, &QToolButton::clicked, this, &RatingElement::showDescriptionDialog);
+    updateDescriptionToolTip();
     connect(ui->slider, &QSlider::valueChanged, this, &RatingElement::valueChanged);
     ui->label_2->setText(QStringLiteral("0"));
     m_importance = 3;
@@ -86,7 +88,16 @@ void RatingElement::setDescription(QString value)
     if (value == m_description)
         return;
     m_description = value;
+    updateDescriptionToolTip();
     emit changed(true);
+}
+
+void RatingElement::updateDescriptionToolTip()
+{
+    // The description itself, so that notes can be found without opening
+    // every cell's dialog.
+    ui->title_button->setToolTip(m_description.isEmpty() ? tr("Describe this rating")
+                                                         : toolTipText(m_description));
 }
 
 void RatingElement::setValue(int p_Value)

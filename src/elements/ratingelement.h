@@ -41,6 +41,8 @@ private slots:
     void valueChanged(int p_Value);
 
 private:
+    void updateDescriptionToolTip();
+
     Ui::RatingElement *ui;
     int m_importance = 3;
     QString m_description;
