@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+struct DecisionSnapshot;
 class CriteriaElement;
 class HeadElement;
 class RatingElement;
@@ -43,6 +44,9 @@ public:
     QList<CriteriaElement *> criteria() const;
     QList<HeadElement *> options() const;
 
+    // The decision's content as plain values, in table order.
+    DecisionSnapshot snapshot() const;
+
     // The text that "Make decision" shows.
     QString decisionReport() const;
 
@@ -57,6 +61,9 @@ public:
 
 signals:
     void titleLoaded(QString p_Caption, int p_Index);
+    // Emitted on every edit of the content (each time the decision is
+    // marked changed), possibly many times for one user action.
+    void contentChanged();
 
 public slots:
     void setTitle(QString value);
