@@ -5,6 +5,7 @@
 // the driver prints one table of medians.
 //
 // Usage: palvenor-bench [--runs N] [--startup-runs N] [--sizes 5,20,50,100]
+// (--sizes 200 measures the largest square decision that a file may hold)
 // The driver starts itself in these modes:
 //   palvenor-bench open FILE CRITERIA OPTIONS WORKDIR
 //   palvenor-bench startup main|bare
@@ -355,6 +356,9 @@ int measureOpen(const QString &path, int criteria, int options, const QString &w
     report("reading_pause_ms", readingPause);
     report("final_step_ms", finalPause);
     report("kib_per_cell", cells ? double(residentAfter - residentBefore) / cells : 0);
+    // All the process holds with the decision open: what the bounds on a
+    // decision file keep within about 1 GiB.
+    report("resident_mib", residentAfter / 1024.0);
 
     QFile original(path);
     original.open(QIODevice::ReadOnly);
@@ -702,6 +706,8 @@ int runDriver(const Options &options)
              within("save_ms", {{100, 50}})},
             {QStringLiteral("memory per cell, KiB"), "kib_per_cell", QStringLiteral("50x50, 100x100 <= 25"),
              within("kib_per_cell", {{50, 25}, {100, 25}})},
+            {QStringLiteral("resident memory when open, MiB"), "resident_mib", QStringLiteral("200x200 <= 1024"),
+             within("resident_mib", {{200, 1024}})},
             {QStringLiteral("add one criterion, ms"), "add_ms", QString(), QString()},
             {QStringLiteral("grid layout passes of that add"), "add_passes", QStringLiteral("constant, <= 3"),
              within("add_passes", {{5, 3}, {20, 3}, {50, 3}, {100, 3}})},

@@ -380,7 +380,13 @@ private:
         TabElement *decision = current();
         m_touched << decision;
         const int count = decision->criteria().size();
-        const int number = ++numbering(decision).criteria;
+        int number = ++numbering(decision).criteria;
+        // The designed number, or the next one that no criterion shows yet.
+        QStringList taken;
+        for (const CriteriaElement *criterion : decision->criteria())
+            taken << criterion->title();
+        while (taken.contains(QStringLiteral("Criateria %1").arg(number)))
+            ++number;
         log(QStringLiteral("add criterion on %1").arg(where()));
         QTest::mouseClick(decision->findChild<QToolButton *>(QStringLiteral("add_crit_button")),
                           Qt::LeftButton);
@@ -404,7 +410,12 @@ private:
         TabElement *decision = current();
         m_touched << decision;
         const int count = decision->options().size();
-        const int number = ++numbering(decision).options;
+        int number = ++numbering(decision).options;
+        QStringList taken;
+        for (const HeadElement *option : decision->options())
+            taken << option->title();
+        while (taken.contains(QStringLiteral("Option %1").arg(number)))
+            ++number;
         log(QStringLiteral("add option on %1").arg(where()));
         QTest::mouseClick(decision->findChild<QToolButton *>(QStringLiteral("add_hed_button")),
                           Qt::LeftButton);
@@ -739,6 +750,36 @@ private:
         return QString();
     }
 
+    void rememberFile(TabElement *decision)
+    {
+        m_known.insert(decision, {decision, DecisionFile::stampOf(decision->fileName())});
+    }
+
+    // Whether saving decision to path must first ask about a file that
+    // changed since the page last read or wrote it.
+    bool changedOnDisk(const TabElement *decision, const QString &path) const
+    {
+        const KnownFile known = m_known.value(decision);
+        const QFileInfo info(path);
+        if (known.page != decision || !known.stamp.isValid() || !info.exists() ||
+            info.canonicalFilePath() != known.stamp.path)
+            return false;
+        return DecisionFile::stampOf(path) != known.stamp;
+    }
+
+    // Answers that question when it is to come; returns the file that is
+    // then written, or an empty string.
+    QString answerChangedQuestion(const TabElement *decision, const QString &path, QString *how)
+    {
+        if (path.isEmpty() || !changedOnDisk(decision, path))
+            return path;
+        const bool overwrite = chance(50);
+        *how += overwrite ? QStringLiteral(", changed on disk: overwrite")
+                          : QStringLiteral(", changed on disk: keep it");
+        m_script->press(overwrite ? QMessageBox::Yes : QMessageBox::No);
+        return overwrite ? path : QString();
+    }
+
     // What a successful or refused save must leave behind.
     QString expectSaved(TabElement *decision, const QString &path)
     {
@@ -748,6 +789,7 @@ private:
                 return QStringLiteral("a save that did not happen changed the decision's state");
             return QString();
         }
+        rememberFile(decision);
         m_expectedWrites.insert(path, old->content);
         if (decision->isChanged() || decision->fileName() != path)
             return QStringLiteral("after saving to %1 the decision is %2 with file \"%3\"")
@@ -770,6 +812,7 @@ private:
         QString how = QStringLiteral("to its file");
         if (path.isEmpty())
             path = answerSaveDialog(&how);
+        path = answerChangedQuestion(decision, path, &how);
         log(QStringLiteral("save %1, %2").arg(where(), how));
         action("actionSave")->trigger();
         return expectSaved(decision, path);
@@ -785,7 +828,7 @@ private:
         }
         m_touched << decision;
         QString how;
-        const QString path = answerSaveDialog(&how);
+        const QString path = answerChangedQuestion(decision, answerSaveDialog(&how), &how);
         log(QStringLiteral("save %1 as: %2").arg(where(), how));
         action("actionSave_as")->trigger();
         return expectSaved(decision, path);
@@ -805,6 +848,7 @@ private:
         if (m_tabs->count() != pages + 1 || m_tabs->currentIndex() != pages)
             return QStringLiteral("opening did not add a current page");
         TabElement *decision = current();
+        rememberFile(decision);
         numbering(decision);
         if (decision->fileName() != path || decision->isChanged())
             return QStringLiteral("the opened decision has file \"%1\" and is %2")
@@ -851,10 +895,12 @@ private:
         QString how;
     };
 
-    CloseAnswer answerCloseQuestion(TabElement *decision, bool allowOverwrite)
+    CloseAnswer answerCloseQuestion(TabElement *decision, bool allowOverwrite, bool allowOwnFile = true)
     {
         CloseAnswer answer;
-        const int which = pick(3);
+        int which = pick(3);
+        if (which == 2 && !allowOwnFile && !decision->fileName().isEmpty())
+            which = 0;
         if (which == 0) {
             answer.how = QStringLiteral("No");
             m_script->press(QMessageBox::No);
@@ -865,8 +911,9 @@ private:
         } else {
             m_script->press(QMessageBox::Yes);
             if (!decision->fileName().isEmpty()) {
-                answer.path = decision->fileName();
                 answer.how = QStringLiteral("Yes, to its file");
+                answer.path = answerChangedQuestion(decision, decision->fileName(), &answer.how);
+                answer.closes = !answer.path.isEmpty();
             } else {
                 QString how;
                 answer.path = answerSaveDialog(&how, allowOverwrite);
@@ -926,6 +973,7 @@ private:
         QList<QPointer<TabElement>> decisions;
         QList<CloseAnswer> answers;
         QStringList plan;
+        QStringList written;
         for (int i = 0; i < m_tabs->count(); ++i) {
             TabElement *decision = m_window.decisionAt(i);
             m_touched << decision;
@@ -933,8 +981,12 @@ private:
             CloseAnswer answer;
             if (decision->isChanged()) {
                 // One overwrite confirmation more would make the boxes to
-                // expect depend on files written earlier in this same step.
-                answer = answerCloseQuestion(decision, false);
+                // expect depend on files written earlier in this same step;
+                // so would saving a file that an earlier page writes.
+                const QString own = QFileInfo(decision->fileName()).absoluteFilePath();
+                answer = answerCloseQuestion(decision, false, !written.contains(own));
+                if (!answer.path.isEmpty())
+                    written << QFileInfo(answer.path).absoluteFilePath();
                 plan << QStringLiteral("page %1: %2").arg(QString::number(i + 1), answer.how);
             }
             answers << answer;
@@ -1096,6 +1148,13 @@ private:
     QVector<PageState> m_before;
     QVector<Numbering> m_numbering;
     QList<const TabElement *> m_touched;
+    // What each page's file was when that page last read or wrote it.
+    struct KnownFile
+    {
+        QPointer<TabElement> page;
+        DecisionFile::Stamp stamp;
+    };
+    QHash<const TabElement *, KnownFile> m_known;
     QHash<QString, QString> m_expectedWrites;
     QHash<QString, QByteArray> m_bytesOf;
     QHash<QString, QString> m_contentOf;
