@@ -186,8 +186,8 @@ void TestDecisionReader::snapshotFollowsEdits()
     click(criteria.at(0), "toolButton");
     click(options.at(1), "toolButton");
     QVERIFY(content.count() >= 2);
-    // The removed elements' cells still exist and sit in the other lists.
-    QCOMPARE(options.at(0)->ratings().size(), 3);
+    // The removed criterion's cells left the other lists at once.
+    QCOMPARE(options.at(0)->ratings().size(), 2);
 
     const QStringList expected {
             QStringLiteral("title Edited"),

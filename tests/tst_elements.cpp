@@ -5,6 +5,7 @@
 #include "testsupport.h"
 #include "textfilter.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QImage>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -51,8 +53,10 @@ private slots:
     void ratingSetDescription_data();
     void ratingSetDescription();
     void ratingImportanceAlwaysNotifies();
-    void ratingKeyboardIsInverted_data();
-    void ratingKeyboardIsInverted();
+    void ratingKeys_data();
+    void ratingKeys();
+    void ratingWheelIsInverted_data();
+    void ratingWheelIsInverted();
     void ratingDestructionOrder();
     void ratingLooksAsStyled_data();
     void ratingLooksAsStyled();
@@ -215,19 +219,26 @@ void TestElements::ratingImportanceAlwaysNotifies()
     QCOMPARE(changed.count(), 2);
 }
 
-void TestElements::ratingKeyboardIsInverted_data()
+void TestElements::ratingKeys_data()
 {
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("expected");
 
+    // Left and Right follow the scale as drawn; the rest act inverted.
+    QTest::newRow("Left lowers") << 0 << int(Qt::Key_Left) << -1;
+    QTest::newRow("Right raises") << 0 << int(Qt::Key_Right) << 1;
+    QTest::newRow("Right stops at +5") << 5 << int(Qt::Key_Right) << 5;
+    QTest::newRow("Left stops at -5") << -5 << int(Qt::Key_Left) << -5;
+    QTest::newRow("Home goes to -5") << 2 << int(Qt::Key_Home) << -5;
+    QTest::newRow("End goes to +5") << -2 << int(Qt::Key_End) << 5;
     QTest::newRow("Up lowers") << 0 << int(Qt::Key_Up) << -1;
     QTest::newRow("Down raises") << 0 << int(Qt::Key_Down) << 1;
     QTest::newRow("Page Down ends at +5") << -5 << int(Qt::Key_PageDown) << 5;
     QTest::newRow("Page Up ends at -5") << 2 << int(Qt::Key_PageUp) << -5;
 }
 
-void TestElements::ratingKeyboardIsInverted()
+void TestElements::ratingKeys()
 {
     QFETCH(int, start);
     QFETCH(int, key);
@@ -239,6 +250,32 @@ void TestElements::ratingKeyboardIsInverted()
     QTest::keyClick(slider, Qt::Key(key));
     QCOMPARE(rating.value(), expected);
     QCOMPARE(rating.findChild<QLabel *>(QStringLiteral("label_2"))->text(), QString::number(expected));
+}
+
+void TestElements::ratingWheelIsInverted_data()
+{
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<int>("direction");
+    QTest::newRow("away from the user lowers") << 120 << -1;
+    QTest::newRow("towards the user raises") << -120 << 1;
+}
+
+void TestElements::ratingWheelIsInverted()
+{
+    QFETCH(int, delta);
+    QFETCH(int, direction);
+
+    RatingElement rating;
+    rating.show();
+    auto *slider = rating.findChild<QSlider *>(QStringLiteral("slider"));
+    const QPointF centre = QRectF(slider->rect()).center();
+    QWheelEvent wheel(centre, slider->mapToGlobal(centre.toPoint()), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(slider, &wheel);
+    // One notch scrolls as many steps as the desktop's wheel lines.
+    const int steps = qMin(QApplication::wheelScrollLines(), 5);
+    QCOMPARE(rating.value(), direction * steps);
+    QCOMPARE(rating.findChild<QLabel *>(QStringLiteral("label_2"))->text(), QString::number(direction * steps));
 }
 
 void TestElements::ratingDestructionOrder()
@@ -552,13 +589,18 @@ void TestElements::criteriaRemoveButton()
     area.show();
     QPointer<RatingElement> firstGuard(first);
 
+    // The button only asks: the decision takes the criterion and its cells
+    // out of the table, and keeps them while undo can bring them back.
     QSignalSpy removed(criterion, &CriteriaElement::removeClicked);
     QTest::mouseClick(criterion->findChild<QToolButton *>(QStringLiteral("toolButton")), Qt::LeftButton);
     QCOMPARE(removed.count(), 1);
     QCOMPARE(removed.at(0).at(0).value<CriteriaElement *>(), criterion);
+    QVERIFY(criterion->isVisible());
+    QCOMPARE(criterion->ratings(), (QList<RatingElement *>{first, second}));
+
+    criterion->removeRatings();
     QVERIFY(first->isHidden());
     QVERIFY(second->isHidden());
-    QVERIFY(criterion->isVisible()); // the decision hides it, not the element itself
     QVERIFY(criterion->ratings().isEmpty());
     QCOMPARE(option->ratings().size(), 2); // until the cells are really gone
 

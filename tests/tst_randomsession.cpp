@@ -31,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <functional>
@@ -228,6 +229,8 @@ public:
                 problem = unexpected.join(QLatin1Char('\n'));
             if (problem.isEmpty())
                 problem = checkAll();
+            if (problem.isEmpty())
+                rememberHistory();
             if (!problem.isEmpty())
                 return QStringLiteral("seed %1, step %2: %3\nreplay: PALVENOR_RANDOM_STEPS=%2 "
                                       "tst_randomsession \"randomSession:seed %1\"\n"
@@ -275,6 +278,40 @@ private:
                           m_numbering.end());
     }
 
+    // What each page showed at each step of its undo history, for undo and
+    // redo to bring back. Steps after the end of a history are gone.
+    void rememberHistory()
+    {
+        QHash<const TabElement *, QHash<int, QString>> kept;
+        for (int i = 0; i < m_tabs->count(); ++i) {
+            const TabElement *decision = m_window.decisionAt(i);
+            QHash<int, QString> steps = m_history.value(decision);
+            const QUndoStack *stack = decision->undoStack();
+            for (auto it = steps.begin(); it != steps.end();) {
+                if (it.key() > stack->count())
+                    it = steps.erase(it);
+                else
+                    ++it;
+            }
+            steps.insert(stack->index(), decisionContent(decision));
+            kept.insert(decision, steps);
+        }
+        m_history.swap(kept);
+    }
+
+    QString expectHistory(TabElement *decision, const QString &how)
+    {
+        const int index = decision->undoStack()->index();
+        const QHash<int, QString> steps = m_history.value(decision);
+        if (!steps.contains(index))
+            return QString();
+        const QString difference = differenceTo(steps.value(index), decisionContent(decision));
+        if (!difference.isEmpty())
+            return QStringLiteral("%1 to step %2 does not give what the decision was there: %3")
+                    .arg(how, QString::number(index), difference);
+        return QString();
+    }
+
     const PageState *before(const TabElement *decision) const
     {
         for (const PageState &state : m_before) {
@@ -306,6 +343,8 @@ private:
                 {criteria > 0 ? 4 : 0, &Session::editCriterionDescription},
                 {options > 0 ? 4 : 0, &Session::editOptionDescription},
                 {criteria > 0 && options > 0 ? 4 : 0, &Session::editRatingDescription},
+                {decision && (decision->undoStack()->canUndo() || decision->undoStack()->canRedo()) ? 8 : 0,
+                 &Session::undoOrRedo},
                 {2, &Session::makeDecision},
                 {3, &Session::save},
                 {2, &Session::saveAs},
@@ -475,6 +514,46 @@ private:
             return QStringLiteral("options left: %1, expected %2")
                     .arg(left.join(QLatin1String(", ")), titles.join(QLatin1String(", ")));
         return expectChanged(decision);
+    }
+
+    // Undoes a few steps with the window's undo, and maybe redoes them all,
+    // which must give back exactly what there was; or redoes a few steps
+    // that an earlier undo left.
+    QString undoOrRedo()
+    {
+        TabElement *decision = current();
+        m_touched << decision;
+        QUndoStack *stack = decision->undoStack();
+        const int start = stack->index();
+        const int wanted = 1 + pick(3);
+        if (stack->canRedo() && (!stack->canUndo() || chance(40))) {
+            log(QStringLiteral("redo %1 steps on %2").arg(QString::number(wanted), where()));
+            for (int i = 0; i < wanted; ++i)
+                action("actionRedo")->trigger();
+            if (stack->index() != qMin(start + wanted, stack->count()))
+                return QStringLiteral("redo went from step %1 to %2")
+                        .arg(QString::number(start), QString::number(stack->index()));
+            return expectHistory(decision, QStringLiteral("redo"));
+        }
+        const bool redoAll = chance(60);
+        log(QStringLiteral("undo %1 steps%2 on %3")
+                    .arg(QString::number(wanted), redoAll ? QStringLiteral(" and redo them") : QString(),
+                         where()));
+        for (int i = 0; i < wanted; ++i)
+            action("actionUndo")->trigger();
+        const int undone = start - stack->index();
+        if (undone != qMin(wanted, start))
+            return QStringLiteral("undo went from step %1 to %2")
+                    .arg(QString::number(start), QString::number(stack->index()));
+        const QString problem = expectHistory(decision, QStringLiteral("undo"));
+        if (!problem.isEmpty() || !redoAll)
+            return problem;
+        for (int i = 0; i < undone; ++i)
+            action("actionRedo")->trigger();
+        if (stack->index() != start)
+            return QStringLiteral("redo went back to step %1, not %2")
+                    .arg(QString::number(stack->index()), QString::number(start));
+        return expectUnchanged(decision);
     }
 
     // Moves a slider by setValue() or by a key, as the user would.
@@ -1120,6 +1199,13 @@ private:
             if (m_tabs->tabText(i) != caption)
                 return QStringLiteral("page %1 is labelled \"%2\", its decision's caption is \"%3\"")
                         .arg(QString::number(i + 1), m_tabs->tabText(i), caption);
+            // Unchanged exactly when the history stands where it was saved.
+            if (decision->isChanged() == decision->undoStack()->isClean())
+                return QStringLiteral("page %1 is %2, its undo history %3")
+                        .arg(QString::number(i + 1),
+                             decision->isChanged() ? QStringLiteral("changed") : QStringLiteral("unchanged"),
+                             decision->undoStack()->isClean() ? QStringLiteral("at the saved step")
+                                                              : QStringLiteral("elsewhere"));
         }
 
         // Pages that the step did not act on must be as they were.
@@ -1158,6 +1244,7 @@ private:
     QHash<QString, QString> m_expectedWrites;
     QHash<QString, QByteArray> m_bytesOf;
     QHash<QString, QString> m_contentOf;
+    QHash<const TabElement *, QHash<int, QString>> m_history;
 };
 
 } // namespace

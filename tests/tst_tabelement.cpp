@@ -399,7 +399,7 @@ void TestTabElement::deletingAFullDecisionIsSafe()
     auto *tab = new TabElement;
     page->setWidget(tab);
     page->show();
-    play(tab, "c c c o o o -c1"); // one row removed but not yet deleted
+    play(tab, "c c c o o o -c1"); // removed rows stay, hidden, while undo can bring them back
     click(tab->options().at(0), "toolButton");
 
     int destroyed = 0;
@@ -409,7 +409,7 @@ void TestTabElement::deletingAFullDecisionIsSafe()
     connect(tab, &TabElement::titleLoaded, page, [&captions] { ++captions; });
 
     delete page;
-    QCOMPARE(destroyed, 6); // the cells still announce their end
+    QCOMPARE(destroyed, 9); // the cells still announce their end
     QCOMPARE(captions, 0); // but nothing leaves the dying decision
     runDeferredDeletes();
 }

@@ -16,11 +16,15 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QTabBar>
+#include <QUndoGroup>
+#include <QUndoStack>
 
 namespace {
 
 const char GeometryKey[] = "Palvenor/mainwindow/geometry";
 const char StateKey[] = "Palvenor/mainwindow/state";
+// How long a notice such as "Removed option ..." stays in the status bar.
+constexpr int NoticeTimeoutMs = 6000;
 
 // Page labels longer than this many average characters are shortened in the
 // middle, so that one long title does not take the whole tab bar.
@@ -72,6 +76,8 @@ MainWindow::MainWindow(QWidget *parent)
     notice->setOpenExternalLinks(true);
     notice->setObjectName(QStringLiteral("notice_label"));
     ui->statusBar->addWidget(notice, 0);
+
+    createUndoActions();
 }
 
 MainWindow::~MainWindow()
@@ -80,6 +86,28 @@ MainWindow::~MainWindow()
     ui->tabWidget->tabBar()->disconnect(this);
     ui->tabWidget->disconnect(this);
     delete ui;
+}
+
+void MainWindow::createUndoActions()
+{
+    // Undo and redo act on the decision of the current page. They belong to
+    // the window, not to its menus, so that their keys work anywhere in it.
+    m_undoGroup = new QUndoGroup(this);
+    QAction *undo = m_undoGroup->createUndoAction(this);
+    undo->setObjectName(QStringLiteral("actionUndo"));
+    undo->setShortcuts(TabElement::undoKeys());
+    addAction(undo);
+    QAction *redo = m_undoGroup->createRedoAction(this);
+    redo->setObjectName(QStringLiteral("actionRedo"));
+    redo->setShortcuts(TabElement::redoKeys());
+    addAction(redo);
+    connect(ui->tabWidget, &QTabWidget::currentChanged, this, &MainWindow::followCurrentUndoStack);
+}
+
+void MainWindow::followCurrentUndoStack()
+{
+    TabElement *decision = currentDecision();
+    m_undoGroup->setActiveStack(decision ? decision->undoStack() : nullptr);
 }
 
 void MainWindow::loadSettings()
@@ -144,10 +172,16 @@ TabElement *MainWindow::addDecisionPage(const QString &title)
     auto *decision = new TabElement;
     page->setWidget(decision);
     decision->setTitle(title);
+    // In the group before the page can become current: the group forgets
+    // only its own stacks when they go.
+    m_undoGroup->addStack(decision->undoStack());
+    connect(decision, &TabElement::statusMessage, this,
+            [this](const QString &text) { ui->statusBar->showMessage(text, NoticeTimeoutMs); });
     // Labelled with the stored title, which is what later captions show too.
     const int index = ui->tabWidget->addTab(page, QString());
     setPageLabel(index, decision->title(), decision->title());
     ui->tabWidget->setCurrentIndex(index);
+    followCurrentUndoStack();
     decision->setTabIndex(index);
     connect(decision, &TabElement::titleLoaded, this, &MainWindow::titleLoaded);
     return decision;

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 
 class TabElement;
+class QUndoGroup;
 
 namespace Ui {
 class MainWindow;
@@ -52,8 +53,12 @@ private:
     bool saveDecision(TabElement *decision);
     bool saveDecisionToNewFile(TabElement *decision);
     bool saveDecisionToFile(TabElement *decision, const QString &fileName);
+    void createUndoActions();
+    void followCurrentUndoStack();
 
     Ui::MainWindow *ui;
+    // The undo histories of all pages; the current page's is the active one.
+    QUndoGroup *m_undoGroup = nullptr;
 };
 
 #endif // MAINWINDOW_H

@@ -6,13 +6,18 @@
 #include "decisionsnapshot.h"
 #include "headelement.h"
 #include "ratingelement.h"
+#include "tablecommand.h"
 #include "textfilter.h"
 
 #include <QApplication>
 #include <QHash>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopedValueRollback>
+#include <QUndoStack>
 #include <QXmlStreamWriter>
 
 #include <limits>
@@ -140,6 +145,15 @@ TabElement::TabElement(QWidget *parent)
     ui->verticalLayout->setAlignment(Qt::AlignTop);
     ui->gridLayout_2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_changed = false;
+
+    m_undoStack = new QUndoStack(this);
+    // Undo and redo move the decision to or from the state last saved.
+    connect(m_undoStack, &QUndoStack::cleanChanged, this, [this](bool clean) {
+        if (clean == m_changed)
+            setChanged(!clean);
+    });
+    // Moving on to another field or slider ends a run of typing or keys.
+    connect(qApp, &QApplication::focusChanged, this, &TabElement::endEditRun);
 }
 
 TabElement::~TabElement()
@@ -151,6 +165,9 @@ TabElement::~TabElement()
     blockSignals(true);
     m_loading = false;
     delete ui->rating_widget;
+    // The steps delete the elements they hold out of the table.
+    delete m_undoStack;
+    m_undoStack = nullptr;
     delete ui;
 }
 
@@ -172,6 +189,17 @@ void TabElement::setTabIndex(int value)
 void TabElement::setChanged(bool value)
 {
     m_changed = value;
+    if (m_undoStack) {
+        if (!value) {
+            m_undoStack->setClean();
+        } else if (!m_applying && m_undoStack->isClean()) {
+            // A change that no undo step records (such as a save that failed
+            // after its text was taken) leaves the saved state unknown. Edits
+            // are recorded before they report the change, so they never land
+            // here with the stack clean.
+            m_undoStack->resetClean();
+        }
+    }
     const QString caption = value ? m_title + QLatin1Char('*') : m_title;
     // Every cell edit lands here; relabelling the page with the same text
     // again would only cost time on big tables.
@@ -201,6 +229,7 @@ CriteriaElement *TabElement::createCriteria()
     connect(element, &CriteriaElement::changed, this, &TabElement::setChanged);
     ui->verticalLayout->addWidget(element);
     connect(element, &CriteriaElement::removeClicked, this, &TabElement::removeCriteriaClicked);
+    connectEdits(element);
     element->show();
     element->setTableId(nextTableId(usedCriteriaIds));
     return element;
@@ -211,6 +240,7 @@ HeadElement *TabElement::createHeading()
     auto *element = new HeadElement(ui->heading_widget);
     connect(element, &HeadElement::removeClicked, this, &TabElement::removeHeadClicked);
     connect(element, &HeadElement::changed, this, &TabElement::setChanged);
+    connectEdits(element);
     ui->horizontalLayout->addWidget(element);
     element->show();
     element->setTableId(nextTableId(usedOptionIds));
@@ -219,24 +249,36 @@ HeadElement *TabElement::createHeading()
 
 void TabElement::addCriteria()
 {
-    CriteriaElement *element = createCriteria();
-    QStringList taken;
-    for (const CriteriaElement *criterion : criteria())
-        taken << criterion->title();
-    element->setTitle(freeTitle(tr("Criateria %1"), element->tableId() + 1, taken));
-    addCriteriaRatings(element);
+    CriteriaElement *element = nullptr;
+    {
+        QScopedValueRollback<bool> building(m_applying, true);
+        element = createCriteria();
+        QStringList taken;
+        for (const CriteriaElement *criterion : criteria())
+            taken << criterion->title();
+        element->setTitle(freeTitle(tr("Criateria %1"), element->tableId() + 1, taken));
+        addCriteriaRatings(element);
+    }
+    m_undoStack->push(
+            new TableCommand(this, element, TableCommand::Add, tr("Add criterion %1").arg(element->title())));
     setChanged(true);
     adjustSize();
 }
 
 void TabElement::addHeading()
 {
-    HeadElement *element = createHeading();
-    QStringList taken;
-    for (const HeadElement *option : options())
-        taken << option->title();
-    element->setTitle(freeTitle(tr("Option %1"), element->tableId() + 1, taken));
-    addHeadingRatings(element);
+    HeadElement *element = nullptr;
+    {
+        QScopedValueRollback<bool> building(m_applying, true);
+        element = createHeading();
+        QStringList taken;
+        for (const HeadElement *option : options())
+            taken << option->title();
+        element->setTitle(freeTitle(tr("Option %1"), element->tableId() + 1, taken));
+        addHeadingRatings(element);
+    }
+    m_undoStack->push(
+            new TableCommand(this, element, TableCommand::Add, tr("Add option %1").arg(element->title())));
     setChanged(true);
     adjustSize();
 }
@@ -286,6 +328,7 @@ RatingElement *TabElement::addRating(int p_Row, int p_Column)
 RatingElement *TabElement::placeRating(int p_Row, int p_Column)
 {
     auto *rating = new RatingElement(ui->rating_widget);
+    connectEdits(rating);
     ui->gridLayout_2->addWidget(rating, p_Row, p_Column);
     // Titled before it is shown, so that its labels are measured once.
     rating->setTitle(tr("C%1 O%2").arg(p_Row + 1).arg(p_Column + 1));
@@ -294,17 +337,54 @@ RatingElement *TabElement::placeRating(int p_Row, int p_Column)
 
 void TabElement::removeCriteriaClicked(CriteriaElement *p_Element)
 {
-    removedCriteriaIds.append(p_Element->tableId());
-    p_Element->hide();
-    p_Element->deleteLater();
-    setChanged(true);
+    if (!p_Element || removedCriteriaIds.contains(p_Element->tableId()))
+        return;
+    const QString title = p_Element->title();
+    m_undoStack->push(
+            new TableCommand(this, p_Element, TableCommand::Remove, tr("Remove criterion %1").arg(title)));
+    emit statusMessage(tr("Removed criterion %1. Ctrl+Z brings it back.").arg(title));
 }
 
 void TabElement::removeHeadClicked(HeadElement *p_Element)
 {
-    removedOptionIds.append(p_Element->tableId());
-    p_Element->hide();
-    p_Element->deleteLater();
+    if (!p_Element || removedOptionIds.contains(p_Element->tableId()))
+        return;
+    const QString title = p_Element->title();
+    m_undoStack->push(
+            new TableCommand(this, p_Element, TableCommand::Remove, tr("Remove option %1").arg(title)));
+    emit statusMessage(tr("Removed option %1. Ctrl+Z brings it back.").arg(title));
+}
+
+void TabElement::withdraw(QWidget *element)
+{
+    QScopedValueRollback<bool> applying(m_applying, true);
+    ++m_editRun;
+    // The cells leave the other side's lists at once, so that whatever reads
+    // the table next (a save, the report) sees it without them, also before
+    // the event loop runs again. The element keeps its own list in table
+    // order for the way back.
+    if (auto *criterion = qobject_cast<CriteriaElement *>(element)) {
+        const QList<HeadElement *> row = options();
+        const QList<RatingElement *> cells = criterion->ratings();
+        Q_ASSERT(cells.size() == row.size());
+        for (int i = 0; i < cells.size(); ++i) {
+            if (i < row.size())
+                row.at(i)->removeRating(cells.at(i));
+            cells.at(i)->hide();
+        }
+        removedCriteriaIds.append(criterion->tableId());
+    } else if (auto *option = qobject_cast<HeadElement *>(element)) {
+        const QList<CriteriaElement *> column = criteria();
+        const QList<RatingElement *> cells = option->ratings();
+        Q_ASSERT(cells.size() == column.size());
+        for (int i = 0; i < cells.size(); ++i) {
+            if (i < column.size())
+                column.at(i)->removeRating(cells.at(i));
+            cells.at(i)->hide();
+        }
+        removedOptionIds.append(option->tableId());
+    }
+    element->hide();
     setChanged(true);
 }
 
@@ -346,6 +426,177 @@ DecisionSnapshot TabElement::snapshot() const
         snapshot.cellDescriptions.append(descriptions);
     }
     return snapshot;
+}
+
+void TabElement::restore(QWidget *element)
+{
+    QScopedValueRollback<bool> applying(m_applying, true);
+    ++m_editRun;
+    CellBatch batch(ui->rating_widget);
+    // Undo and redo go back through the very states they came from, so the
+    // rest of the table is as it was when the element left: its cells go
+    // back to the positions they had in the other side's lists.
+    if (auto *criterion = qobject_cast<CriteriaElement *>(element)) {
+        removedCriteriaIds.removeOne(criterion->tableId());
+        const int position = criteria().indexOf(criterion);
+        const QList<HeadElement *> row = options();
+        const QList<RatingElement *> cells = criterion->ratings();
+        Q_ASSERT(cells.size() == row.size());
+        for (int i = 0; i < cells.size(); ++i) {
+            if (i < row.size())
+                row.at(i)->insertRating(position, cells.at(i));
+            cells.at(i)->show();
+        }
+    } else if (auto *option = qobject_cast<HeadElement *>(element)) {
+        removedOptionIds.removeOne(option->tableId());
+        const int position = options().indexOf(option);
+        const QList<CriteriaElement *> column = criteria();
+        const QList<RatingElement *> cells = option->ratings();
+        Q_ASSERT(cells.size() == column.size());
+        for (int i = 0; i < cells.size(); ++i) {
+            if (i < column.size())
+                column.at(i)->insertRating(position, cells.at(i));
+            cells.at(i)->show();
+        }
+    }
+    element->show();
+    setChanged(true);
+    adjustSize();
+}
+
+void TabElement::discardWithdrawn(QWidget *element)
+{
+    // The element left the table long ago: its cells' last notices are no
+    // edit. The element's id stays among the removed ones, never reused.
+    const auto silence = [](const QList<RatingElement *> &cells) {
+        for (RatingElement *cell : cells)
+            disconnect(cell, &RatingElement::changed, nullptr, nullptr);
+    };
+    if (auto *criterion = qobject_cast<CriteriaElement *>(element)) {
+        silence(criterion->ratings());
+        criterion->removeRatings();
+    } else if (auto *option = qobject_cast<HeadElement *>(element)) {
+        silence(option->ratings());
+        option->removeRatings();
+    }
+    element->deleteLater();
+}
+
+void TabElement::connectEdits(CriteriaElement *element)
+{
+    connect(element, &CriteriaElement::valueEdited, this,
+            [this, element](int from, int to) { recordEdit(EditCommand::Importance, element, from, to); });
+    connect(element, &CriteriaElement::descriptionEdited, this,
+            [this, element](const QString &from, const QString &to) {
+                recordEdit(EditCommand::CriterionDescription, element, from, to);
+            });
+    connect(element, &CriteriaElement::editRunEnded, this, &TabElement::endEditRun);
+    // The text field's own undo would take the keys of the decision's.
+    element->findChild<QLineEdit *>(QStringLiteral("description_edit"))->installEventFilter(this);
+}
+
+void TabElement::connectEdits(HeadElement *element)
+{
+    connect(element, &HeadElement::descriptionEdited, this,
+            [this, element](const QString &from, const QString &to) {
+                recordEdit(EditCommand::OptionDescription, element, from, to);
+            });
+    connect(element, &HeadElement::editRunEnded, this, &TabElement::endEditRun);
+    element->findChild<QLineEdit *>(QStringLiteral("description_edit"))->installEventFilter(this);
+}
+
+void TabElement::connectEdits(RatingElement *element)
+{
+    connect(element, &RatingElement::valueEdited, this,
+            [this, element](int from, int to) { recordEdit(EditCommand::RatingValue, element, from, to); });
+    connect(element, &RatingElement::descriptionEdited, this,
+            [this, element](const QString &from, const QString &to) {
+                recordEdit(EditCommand::RatingDescription, element, from, to);
+            });
+    connect(element, &RatingElement::editRunEnded, this, &TabElement::endEditRun);
+}
+
+void TabElement::endEditRun()
+{
+    ++m_editRun;
+}
+
+void TabElement::recordEdit(EditCommand::Kind kind, QObject *target, const QVariant &from, const QVariant &to)
+{
+    // Reading a file is no edit, and neither is what an undo step does.
+    if (m_loading || m_applying || !m_undoStack)
+        return;
+    QString text;
+    switch (kind) {
+    case EditCommand::RatingValue:
+        text = tr("Rate %1").arg(static_cast<RatingElement *>(target)->title());
+        break;
+    case EditCommand::Importance:
+        text = tr("Importance of %1").arg(static_cast<CriteriaElement *>(target)->title());
+        break;
+    case EditCommand::CriterionDescription:
+        text = tr("Describe %1").arg(static_cast<CriteriaElement *>(target)->title());
+        break;
+    case EditCommand::OptionDescription:
+        text = tr("Describe %1").arg(static_cast<HeadElement *>(target)->title());
+        break;
+    case EditCommand::RatingDescription:
+        text = tr("Describe %1").arg(static_cast<RatingElement *>(target)->title());
+        break;
+    }
+    m_undoStack->push(new EditCommand(this, kind, target, from, to, m_editRun, text));
+}
+
+void TabElement::applyEdit(EditCommand::Kind kind, QObject *target, const QVariant &value)
+{
+    QScopedValueRollback<bool> applying(m_applying, true);
+    ++m_editRun;
+    switch (kind) {
+    case EditCommand::RatingValue:
+        static_cast<RatingElement *>(target)->setValue(value.toInt());
+        break;
+    case EditCommand::Importance:
+        static_cast<CriteriaElement *>(target)->setValue(value.toInt());
+        break;
+    case EditCommand::CriterionDescription:
+        static_cast<CriteriaElement *>(target)->setDescription(value.toString());
+        break;
+    case EditCommand::OptionDescription:
+        static_cast<HeadElement *>(target)->setDescrption(value.toString());
+        break;
+    case EditCommand::RatingDescription:
+        static_cast<RatingElement *>(target)->setDescription(value.toString());
+        break;
+    }
+    setChanged(true);
+}
+
+QList<QKeySequence> TabElement::undoKeys()
+{
+    return {QKeySequence(QStringLiteral("Ctrl+Z"), QKeySequence::PortableText)};
+}
+
+QList<QKeySequence> TabElement::redoKeys()
+{
+    return {QKeySequence(QStringLiteral("Ctrl+Shift+Z"), QKeySequence::PortableText),
+            QKeySequence(QStringLiteral("Ctrl+Y"), QKeySequence::PortableText)};
+}
+
+bool TabElement::eventFilter(QObject *watched, QEvent *event)
+{
+    // A text field claims the undo keys for its own undo, which knows only
+    // its text. Left unclaimed they reach the window, whose undo covers the
+    // whole decision, typing in this field included.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QKeySequence pressed(int(key->modifiers() & ~Qt::KeypadModifier) | key->key());
+        const QList<QKeySequence> keys = undoKeys() + redoKeys();
+        if (keys.contains(pressed)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QString TabElement::decisionReport() const
@@ -518,4 +769,6 @@ void TabElement::fromXML(QString p_XML)
     m_caption = m_title;
     m_captionSent = true;
     setChanged(false);
+    // Reading is no step to undo: the history starts here.
+    m_undoStack->clear();
 }

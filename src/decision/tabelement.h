@@ -2,8 +2,10 @@
 #define TABELEMENT_H
 
 #include "decisionfile.h"
+#include "editcommand.h"
 
 #include <QElapsedTimer>
+#include <QKeySequence>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -12,6 +14,7 @@ struct DecisionSnapshot;
 class CriteriaElement;
 class HeadElement;
 class RatingElement;
+class QUndoStack;
 
 namespace Ui {
 class TabElement;
@@ -59,11 +62,22 @@ public:
     bool hasLoadError() const { return !m_loadError.isEmpty(); }
     QString loadError() const { return m_loadError; }
 
+    // Every edit of this decision as a step that can be undone and redone.
+    // Reading a file is no step: the history starts after it. The stack is
+    // clean exactly when the decision holds what was last saved or read.
+    QUndoStack *undoStack() const { return m_undoStack; }
+    // The keys of undo and redo, which the decision's text fields leave to
+    // the window.
+    static QList<QKeySequence> undoKeys();
+    static QList<QKeySequence> redoKeys();
+
 signals:
     void titleLoaded(QString p_Caption, int p_Index);
     // Emitted on every edit of the content (each time the decision is
     // marked changed), possibly many times for one user action.
     void contentChanged();
+    // A short notice for the window's status bar.
+    void statusMessage(QString p_Text);
 
 public slots:
     void setTitle(QString value);
@@ -73,14 +87,32 @@ public slots:
     void makeDecision();
     void fromXML(QString p_XML);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private slots:
     void addCriteria();
     void addHeading();
     RatingElement *addRating(int p_Row, int p_Column);
     void removeCriteriaClicked(CriteriaElement *p_Element);
     void removeHeadClicked(HeadElement *p_Element);
+    // The next edit is an undo step of its own, not part of the last one.
+    void endEditRun();
+    void recordEdit(EditCommand::Kind kind, QObject *target, const QVariant &from, const QVariant &to);
 
 private:
+    friend class EditCommand;
+    friend class TableCommand;
+
+    // What the undo steps do to the table.
+    void applyEdit(EditCommand::Kind kind, QObject *target, const QVariant &value);
+    void withdraw(QWidget *element);
+    void restore(QWidget *element);
+    void discardWithdrawn(QWidget *element);
+    void connectEdits(CriteriaElement *element);
+    void connectEdits(HeadElement *element);
+    void connectEdits(RatingElement *element);
+
     CriteriaElement *createCriteria();
     HeadElement *createHeading();
     void addCriteriaRatings(CriteriaElement *p_Element);
@@ -109,6 +141,13 @@ private:
     bool m_cancelLoading = false;
     QElapsedTimer m_sinceEvents;
     QString m_loadError;
+
+    QUndoStack *m_undoStack = nullptr;
+    // Set while the table changes in a way that is no edit of the user's
+    // (an undo step is applied, an element is built), so nothing is recorded.
+    bool m_applying = false;
+    // Edits merge into one step only within one run.
+    int m_editRun = 0;
 };
 
 #endif // TABELEMENT_H

@@ -13,8 +13,17 @@ CriteriaElement::CriteriaElement(QWidget *parent)
     ui->description_edit->setValidator(new TextFilter(TextFilter::XmlSafe, ui->description_edit));
     connect(ui->toolButton, &QToolButton::clicked, this, &CriteriaElement::removeClick);
     connect(ui->description_edit, &QLineEdit::textChanged, this, &CriteriaElement::textChanged);
+    m_reportedValue = ui->slider->value();
     // A new importance marks the decision modified even without any cells.
-    connect(ui->slider, &QSlider::valueChanged, this, [this] { emit changed(true); });
+    connect(ui->slider, &QSlider::valueChanged, this, [this](int value) {
+        const int old = m_reportedValue;
+        m_reportedValue = value;
+        emit valueEdited(old, value);
+        emit changed(true);
+    });
+    connect(ui->slider, &QSlider::sliderPressed, this, &CriteriaElement::editRunEnded);
+    connect(ui->slider, &QSlider::sliderReleased, this, &CriteriaElement::editRunEnded);
+    connect(ui->description_edit, &QLineEdit::editingFinished, this, &CriteriaElement::editRunEnded);
 }
 
 CriteriaElement::~CriteriaElement()
@@ -70,6 +79,11 @@ void CriteriaElement::removeRating(RatingElement *p_Ratin)
         m_ratings.removeAll(p_Ratin);
 }
 
+void CriteriaElement::insertRating(int p_Index, RatingElement *p_Ratin)
+{
+    m_ratings.insert(qBound(0, p_Index, m_ratings.size()), p_Ratin);
+}
+
 void CriteriaElement::removeRatings()
 {
     RatingElement::discard(m_ratings);
@@ -82,7 +96,8 @@ void CriteriaElement::setTableId(int value)
 
 void CriteriaElement::removeClick()
 {
-    removeRatings();
+    // The decision takes the cells out of the table together with the
+    // criterion, and keeps them while it can bring them back.
     emit removeClicked(this);
 }
 
@@ -94,6 +109,8 @@ void CriteriaElement::textChanged(QString p_Nothing)
     // old text, and the line edit still reports that as a change.
     if (p_Nothing == m_reportedDescription)
         return;
+    const QString old = m_reportedDescription;
     m_reportedDescription = p_Nothing;
+    emit descriptionEdited(old, p_Nothing);
     emit changed(true);
 }

@@ -26,9 +26,19 @@ public:
     int tableId() const { return m_tableId; }
     const QList<RatingElement *> &ratings() const { return m_ratings; }
 
+    // Puts back a cell that was registered before and taken out of the list
+    // with removeRating(): its connections are still in place.
+    void insertRating(int p_Index, RatingElement *p_Ratin);
+
 signals:
     void removeClicked(CriteriaElement *p_Element);
     void changed(bool p_Changed);
+    // An edit of the importance or the description, reported before changed().
+    void valueEdited(int p_From, int p_To);
+    void descriptionEdited(QString p_From, QString p_To);
+    // The user let go of the slider, took hold of it again or finished the
+    // description: the next edit is a step of its own.
+    void editRunEnded();
 
 public slots:
     void setTitle(QString p_Title);
@@ -47,8 +57,9 @@ private:
     Ui::CriteriaElement *ui;
     QList<RatingElement *> m_ratings;
     qint32 m_tableId = 0;
-    // The description last reported as an edit.
+    // The description and importance last reported as an edit.
     QString m_reportedDescription;
+    int m_reportedValue = 0;
 };
 
 #endif // CRITERIAELEMENT_H

@@ -13,6 +13,7 @@ HeadElement::HeadElement(QWidget *parent)
     ui->description_edit->setValidator(new TextFilter(TextFilter::XmlSafe, ui->description_edit));
     connect(ui->toolButton, &QToolButton::clicked, this, &HeadElement::removeClick);
     connect(ui->description_edit, &QLineEdit::textChanged, this, &HeadElement::textChanged);
+    connect(ui->description_edit, &QLineEdit::editingFinished, this, &HeadElement::editRunEnded);
 }
 
 HeadElement::~HeadElement()
@@ -87,6 +88,11 @@ void HeadElement::removeRating(RatingElement *p_Ratin)
         m_ratings.removeAll(p_Ratin);
 }
 
+void HeadElement::insertRating(int p_Index, RatingElement *p_Ratin)
+{
+    m_ratings.insert(qBound(0, p_Index, m_ratings.size()), p_Ratin);
+}
+
 void HeadElement::removeRatings()
 {
     RatingElement::discard(m_ratings);
@@ -119,7 +125,8 @@ void HeadElement::setDescriptions(QStringList p_Values)
 
 void HeadElement::removeClick()
 {
-    removeRatings();
+    // The decision takes the cells out of the table together with the
+    // option, and keeps them while it can bring them back.
     emit removeClicked(this);
 }
 
@@ -131,6 +138,8 @@ void HeadElement::textChanged(QString p_Nothing)
     // old text, and the line edit still reports that as a change.
     if (p_Nothing == m_reportedDescription)
         return;
+    const QString old = m_reportedDescription;
     m_reportedDescription = p_Nothing;
+    emit descriptionEdited(old, p_Nothing);
     emit changed(true);
 }

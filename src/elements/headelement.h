@@ -29,9 +29,17 @@ public:
     int tableId() const { return m_tableId; }
     const QList<RatingElement *> &ratings() const { return m_ratings; }
 
+    // Puts back a cell that was registered before and taken out of the list
+    // with removeRating(): its connections are still in place.
+    void insertRating(int p_Index, RatingElement *p_Ratin);
+
 signals:
     void removeClicked(HeadElement *p_Element);
     void changed(bool p_Changed);
+    // An edit of the description, reported before changed().
+    void descriptionEdited(QString p_From, QString p_To);
+    // The user finished the description: the next edit is a step of its own.
+    void editRunEnded();
 
 public slots:
     void setTitle(QString p_Title);

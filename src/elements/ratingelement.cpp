@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QIcon>
+#include <QKeyEvent>
 
 namespace {
 
@@ -40,8 +41,12 @@ RatingElement::RatingElement(QWidget *parent)
     connect(ui->title_button, &QToolButton::clicked, this, &RatingElement::showDescriptionDialog);
     updateDescriptionToolTip();
     connect(ui->slider, &QSlider::valueChanged, this, &RatingElement::valueChanged);
+    connect(ui->slider, &QSlider::sliderPressed, this, &RatingElement::editRunEnded);
+    connect(ui->slider, &QSlider::sliderReleased, this, &RatingElement::editRunEnded);
+    ui->slider->installEventFilter(this);
     ui->label_2->setText(QStringLiteral("0"));
     m_importance = 3;
+    m_value = ui->slider->value();
 }
 
 RatingElement::~RatingElement()
@@ -87,8 +92,10 @@ void RatingElement::setDescription(QString value)
     value = TextFilter::clean(value, TextFilter::NoSemicolon);
     if (value == m_description)
         return;
+    const QString old = m_description;
     m_description = value;
     updateDescriptionToolTip();
+    emit descriptionEdited(old, value);
     emit changed(true);
 }
 
@@ -124,5 +131,25 @@ void RatingElement::showDescriptionDialog()
 void RatingElement::valueChanged(int p_Value)
 {
     ui->label_2->setText(QString::number(p_Value));
+    const int old = m_value;
+    m_value = p_Value;
+    emit valueEdited(old, p_Value);
     emit changed(true);
+}
+
+bool RatingElement::eventFilter(QObject *watched, QEvent *event)
+{
+    // The slider's inverted controls turn the wheel and Up, Down, Page Up and
+    // Page Down around, but the toolkit inverts Left and Right with them.
+    // Those follow the scale as drawn: towards -5 on the left, +5 on the right.
+    if (watched == ui->slider && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) {
+            const bool towardsRight = (key->key() == Qt::Key_Right) != ui->slider->isRightToLeft();
+            ui->slider->triggerAction(towardsRight ? QAbstractSlider::SliderSingleStepAdd
+                                                   : QAbstractSlider::SliderSingleStepSub);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -29,6 +29,14 @@ public:
 signals:
     void destroyedRating(RatingElement *p_Rating);
     void changed(bool p_Changed);
+    // An edit of the value or the description, from what it was to what it
+    // is now; reported before changed(), so that the decision can record it
+    // as an undo step before it hears that something changed.
+    void valueEdited(int p_From, int p_To);
+    void descriptionEdited(QString p_From, QString p_To);
+    // The user let go of the slider or took hold of it again: the next value
+    // edit is a step of its own.
+    void editRunEnded();
 
 public slots:
     void setTitle(QString p_Title);
@@ -40,11 +48,16 @@ private slots:
     void showDescriptionDialog();
     void valueChanged(int p_Value);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void updateDescriptionToolTip();
 
     Ui::RatingElement *ui;
     int m_importance = 3;
+    // The value last reported, to tell an edit where it started.
+    int m_value = 0;
     QString m_description;
 };
 

@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
+#include <QUndoStack>
 
 namespace {
 
@@ -67,6 +69,13 @@ int main(int argc, char *argv[])
     window.currentDecision()->criteria().at(0)->setDescription(QStringLiteral("Below budget"));
     window.currentDecision()->setChanged(true);
     ok &= save(&window, dir, QStringLiteral("mainwindow"));
+
+    // A removed option, with the status bar telling how to bring it back.
+    if (QToolButton *remove = window.currentDecision()->options().at(1)->findChild<QToolButton *>(
+                QStringLiteral("toolButton")))
+        remove->click();
+    ok &= save(&window, dir, QStringLiteral("mainwindow-removed"));
+    window.currentDecision()->undoStack()->undo();
 
     auto *about = new AboutDialog(&window);
     ok &= save(about, dir, QStringLiteral("about"));
