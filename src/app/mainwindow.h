@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 
+class RecoveryKeeper;
 class TabElement;
 
 namespace Ui {
@@ -51,6 +52,7 @@ private:
     bool saveDecisionToFile(TabElement *decision, const QString &fileName);
 
     Ui::MainWindow *ui;
+    RecoveryKeeper *recovery = nullptr;
 };
 
 #endif // MAINWINDOW_H

@@ -168,6 +168,8 @@ void TabElement::setChanged(bool value)
         emit titleLoaded(caption, m_tabIndex);
     }
     qCDebug(lcChanged) << value;
+    if (value)
+        emit contentChanged();
 }
 
 QList<CriteriaElement *> TabElement::criteria() const
@@ -329,6 +331,17 @@ void TabElement::makeDecision()
 
 QString TabElement::toXML(bool *ok)
 {
+    bool written = false;
+    const QString text = xmlText(&written);
+    if (ok)
+        *ok = written;
+    if (written)
+        setChanged(false);
+    return text;
+}
+
+QString TabElement::xmlText(bool *ok) const
+{
     QString text;
     QXmlStreamWriter writer(&text);
     writer.setAutoFormatting(true);
@@ -356,11 +369,8 @@ QString TabElement::toXML(bool *ok)
     writer.writeEndElement();
     writer.writeEndDocument();
 
-    const bool written = !writer.hasError();
     if (ok)
-        *ok = written;
-    if (written)
-        setChanged(false);
+        *ok = !writer.hasError();
     return text;
 }
 

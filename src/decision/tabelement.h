@@ -32,6 +32,9 @@ public:
     // The decision as XML text. Clears the changed flag when the text could
     // be written; ok (if given) tells whether it could.
     QString toXML(bool *ok = nullptr);
+    // The same text, leaving the changed flag alone: the one writer behind
+    // toXML() and the recovery copies.
+    QString xmlText(bool *ok = nullptr) const;
 
     // The criteria and options still in the table, in table order.
     QList<CriteriaElement *> criteria() const;
@@ -51,6 +54,8 @@ public:
 
 signals:
     void titleLoaded(QString p_Caption, int p_Index);
+    // Emitted on every edit of the content.
+    void contentChanged();
 
 public slots:
     void setTitle(QString value);
