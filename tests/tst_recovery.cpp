@@ -22,8 +22,6 @@
 #include <QTest>
 #include <QToolButton>
 
-Q_DECLARE_METATYPE(QMessageBox::StandardButton)
-
 namespace {
 
 const char Trip[] = R"(<?xml version="1.0"?>
@@ -353,17 +351,17 @@ void TestRecovery::copyFollowsUnsavedChanges()
 
 void TestRecovery::closingThePageRemovesItsCopy_data()
 {
-    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("kept");
 
-    QTest::newRow("save") << QMessageBox::Yes << false;
-    QTest::newRow("do not save") << QMessageBox::No << false;
-    QTest::newRow("cancel") << QMessageBox::Cancel << true;
+    QTest::newRow("save") << int(QMessageBox::Yes) << false;
+    QTest::newRow("do not save") << int(QMessageBox::No) << false;
+    QTest::newRow("cancel") << int(QMessageBox::Cancel) << true;
 }
 
 void TestRecovery::closingThePageRemovesItsCopy()
 {
-    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(int, answer);
     QFETCH(bool, kept);
 
     QTemporaryDir dir;
@@ -375,7 +373,7 @@ void TestRecovery::closingThePageRemovesItsCopy()
     QTRY_COMPARE(copyFiles().size(), 1);
 
     ModalScript script;
-    script.press(answer);
+    script.press(QMessageBox::StandardButton(answer));
     QMetaObject::invokeMethod(&window, "closeTab", Q_ARG(int, 0));
     QVERIFY(script.finished());
     runDeferredDeletes();
@@ -499,16 +497,16 @@ void TestRecovery::startUpWithoutCopiesAsksNothing()
 
 void TestRecovery::restoreOrDiscard_data()
 {
-    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<int>("answer");
 
     // The question's Restore and Discard buttons.
-    QTest::newRow("restore") << QMessageBox::Yes;
-    QTest::newRow("discard") << QMessageBox::Discard;
+    QTest::newRow("restore") << int(QMessageBox::Yes);
+    QTest::newRow("discard") << int(QMessageBox::Discard);
 }
 
 void TestRecovery::restoreOrDiscard()
 {
-    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(int, answer);
 
     // Two crashed sessions: pages come back in their old order, the older
     // session's first.
@@ -525,7 +523,7 @@ void TestRecovery::restoreOrDiscard()
         for (QAbstractButton *button : box->buttons())
             buttons << button->text();
         QCOMPARE(box->icon(), QMessageBox::Question);
-        box->button(answer)->click();
+        box->button(QMessageBox::StandardButton(answer))->click();
     });
     window.show();
     QTRY_VERIFY(script.finished());
@@ -535,7 +533,7 @@ void TestRecovery::restoreOrDiscard()
     QCOMPARE(buttons, QStringList({QStringLiteral("Discard"), QStringLiteral("Restore")}));
     keeper(window)->store()->waitForWrites();
 
-    if (answer == QMessageBox::Discard) {
+    if (answer == int(QMessageBox::Discard)) {
         QCOMPARE(tabs(window)->count(), 0);
         QVERIFY(copyFiles().isEmpty());
         return;
@@ -581,8 +579,9 @@ void TestRecovery::damagedCopyIsReportedAndSetAside()
                                       .entryList({QStringLiteral("*.xml")}, QDir::Files);
     QCOMPARE(aside.size(), 1);
     const QString moved = QDir(recoveryFolder()).filePath(QStringLiteral("damaged/") + aside.at(0));
-    QVERIFY2(script.texts().at(1).contains(QDir::toNativeSeparators(moved)),
-             qPrintable(script.texts().at(1)));
+    QCOMPARE(script.texts().at(1),
+             QStringLiteral("These recovery copies could not be read and were set aside:\n\nIn %1:\n%2")
+                     .arg(QDir::toNativeSeparators(QFileInfo(moved).path()), aside.at(0)));
     QVERIFY(readBytes(moved).endsWith("<CRI"));
 }
 

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
+#include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -160,12 +162,17 @@ void RecoveryKeeper::offerRecovery()
         }
     }
     if (!damaged.isEmpty()) {
-        QStringList places;
-        for (const RecoveryStore::Damaged &copy : qAsConst(damaged))
-            places << QDir::toNativeSeparators(copy.movedTo + RecoveryCopy::textSuffix());
-        QMessageBox::warning(m_window, tr("Error"),
-                             tr("These recovery copies could not be read and were set aside:\n%1")
-                                     .arg(places.join(QLatin1Char('\n'))));
+        // Named by folder, so that each name reads as one.
+        QMap<QString, QStringList> namesByFolder;
+        for (const RecoveryStore::Damaged &copy : qAsConst(damaged)) {
+            const QFileInfo file(copy.movedTo + RecoveryCopy::textSuffix());
+            namesByFolder[QDir::toNativeSeparators(file.path())] << file.fileName();
+        }
+        QString text = tr("These recovery copies could not be read and were set aside:");
+        for (auto it = namesByFolder.cbegin(); it != namesByFolder.cend(); ++it)
+            text += QStringLiteral("\n\n") + tr("In %1:").arg(it.key()) + QLatin1Char('\n') +
+                    it.value().join(QLatin1Char('\n'));
+        QMessageBox::warning(m_window, tr("Error"), text);
     }
 }
 
