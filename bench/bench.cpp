@@ -21,6 +21,7 @@
 #include "headelement.h"
 #include "mainwindow.h"
 #include "ratingelement.h"
+#include "recoverykeeper.h"
 #include "startup.h"
 #include "tabelement.h"
 
@@ -385,6 +386,30 @@ int measureOpen(const QString &path, int criteria, int options, const QString &w
         return fail(QStringLiteral("the saved file differs from the opened one"));
     QFile::remove(savePath);
 
+    // The recovery copy of the changed decision: the part on the window's
+    // thread (making the text), and the time until the writer's thread has
+    // stored it.
+    auto *keeper = window.findChild<RecoveryKeeper *>();
+    if (!keeper)
+        return fail(QStringLiteral("the main window keeps no recovery copies"));
+    QVector<double> copyTimes;
+    QVector<double> copyWrittenTimes;
+    for (int i = 0; i < repeats; ++i) {
+        decision->setChanged(true);
+        timer.restart();
+        keeper->copyNow(decision);
+        copyTimes.append(elapsedMs(timer));
+        keeper->store()->waitForWrites();
+        copyWrittenTimes.append(elapsedMs(timer));
+    }
+    report("recovery_copy_ms", median(copyTimes));
+    report("recovery_written_ms", median(copyWrittenTimes));
+    const QDir copyFolder(keeper->store()->instanceFolder());
+    const QStringList copies = copyFolder.entryList({QStringLiteral("*.xml")}, QDir::Files);
+    QFile copyFile(copies.size() == 1 ? copyFolder.filePath(copies.at(0)) : QString());
+    if (!copyFile.open(QIODevice::ReadOnly) || copyFile.readAll() != originalBytes)
+        return fail(QStringLiteral("the recovery copy differs from the opened file"));
+
     QVector<double> parseTimes;
     for (int i = 0; i < repeats; ++i) {
         timer.restart();
@@ -567,6 +592,8 @@ QProcessEnvironment childEnvironment(const QString &workDir)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     // The main window reads and writes its settings: keep the user's out of it.
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(workDir).filePath(QStringLiteral("config")));
+    // And its recovery copies out of the user's data.
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), QDir(workDir).filePath(QStringLiteral("data")));
     if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR"))) {
         const QString runtime = QDir(workDir).filePath(QStringLiteral("runtime"));
         QDir().mkpath(runtime);
@@ -704,6 +731,9 @@ int runDriver(const Options &options)
             {QStringLiteral("open / parse"), "ratio", QString(), QString()},
             {QStringLiteral("save (toXML + write), ms"), "save_ms", QStringLiteral("100x100 <= 50"),
              within("save_ms", {{100, 50}})},
+            {QStringLiteral("recovery copy, window's thread, ms"), "recovery_copy_ms",
+             QStringLiteral("100x100 <= 20"), within("recovery_copy_ms", {{100, 20}})},
+            {QStringLiteral("recovery copy until written, ms"), "recovery_written_ms", QString(), QString()},
             {QStringLiteral("memory per cell, KiB"), "kib_per_cell", QStringLiteral("50x50, 100x100 <= 25"),
              within("kib_per_cell", {{50, 25}, {100, 25}})},
             {QStringLiteral("resident memory when open, MiB"), "resident_mib", QStringLiteral("200x200 <= 1024"),

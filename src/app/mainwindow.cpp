@@ -4,6 +4,7 @@
 #include "aboutdialog.h"
 #include "decisionfile.h"
 #include "newdialog.h"
+#include "recoverykeeper.h"
 #include "startup.h"
 #include "tabelement.h"
 
@@ -53,6 +54,10 @@ MainWindow::MainWindow(QWidget *parent)
     // Names the tool bar in the window's context menu, which lists it.
     ui->mainToolBar->setWindowTitle(tr("Tool bar"));
     connect(ui->actionExit, &QAction::triggered, this, &MainWindow::close);
+    // Copies every decision with unsaved changes, and offers the copies of
+    // a session that crashed once the window is shown. Made after the pages'
+    // tab widget, so that it outlives the pages when the window goes.
+    recovery = new RecoveryKeeper(this, [this](const QString &title) { return addDecisionPage(title); });
 
     loadSettings();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::writeSettings);
@@ -67,6 +72,7 @@ MainWindow::MainWindow(QWidget *parent)
     // Pages move when the user drags a tab; each decision reports its
     // captions with the index of the page that shows it.
     connect(ui->tabWidget->tabBar(), &QTabBar::tabMoved, this, &MainWindow::updateTabIndexes);
+    connect(ui->tabWidget->tabBar(), &QTabBar::tabMoved, recovery, &RecoveryKeeper::updatePositions);
 
     auto *notice = new QLabel(this);
     notice->setTextFormat(Qt::RichText);
@@ -184,6 +190,7 @@ TabElement *MainWindow::addDecisionPage(const QString &title)
     followCurrentUndoStack();
     decision->setTabIndex(index);
     connect(decision, &TabElement::titleLoaded, this, &MainWindow::titleLoaded);
+    recovery->watch(decision);
     return decision;
 }
 
@@ -300,6 +307,7 @@ bool MainWindow::saveDecisionToFile(TabElement *decision, const QString &fileNam
     }
     decision->setFileName(fileName);
     decision->setFileStamp(stamp);
+    recovery->decisionSaved(decision);
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 
+class RecoveryKeeper;
 class TabElement;
 class QUndoGroup;
 
@@ -59,6 +60,7 @@ private:
     Ui::MainWindow *ui;
     // The undo histories of all pages; the current page's is the active one.
     QUndoGroup *m_undoGroup = nullptr;
+    RecoveryKeeper *recovery = nullptr;
 };
 
 #endif // MAINWINDOW_H

@@ -643,6 +643,17 @@ void TabElement::makeDecision()
 
 QString TabElement::toXML(bool *ok)
 {
+    bool written = false;
+    const QString text = xmlText(&written);
+    if (ok)
+        *ok = written;
+    if (written)
+        setChanged(false);
+    return text;
+}
+
+QString TabElement::xmlText(bool *ok) const
+{
     QString text;
     QXmlStreamWriter writer(&text);
     writer.setAutoFormatting(true);
@@ -670,11 +681,8 @@ QString TabElement::toXML(bool *ok)
     writer.writeEndElement();
     writer.writeEndDocument();
 
-    const bool written = !writer.hasError();
     if (ok)
-        *ok = written;
-    if (written)
-        setChanged(false);
+        *ok = !writer.hasError();
     return text;
 }
 

@@ -42,6 +42,9 @@ public:
     // The decision as XML text. Clears the changed flag when the text could
     // be written; ok (if given) tells whether it could.
     QString toXML(bool *ok = nullptr);
+    // The same text, leaving the changed flag alone: the one writer behind
+    // toXML() and the recovery copies.
+    QString xmlText(bool *ok = nullptr) const;
 
     // The criteria and options still in the table, in table order.
     QList<CriteriaElement *> criteria() const;

@@ -8,12 +8,17 @@
 #include "headelement.h"
 #include "mainwindow.h"
 #include "newdialog.h"
+#include "recoverystore.h"
 #include "startup.h"
 #include "tabelement.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QMessageBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
@@ -49,6 +54,9 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The recovery copies that the pictures need stay out of the user's data.
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     Q_INIT_RESOURCE(palvenor);
     QApplication application(argc, argv);
     setApplicationIdentity(versionText(QCoreApplication::applicationFilePath()));
@@ -83,5 +91,40 @@ int main(int argc, char *argv[])
     ok &= save(newDialog, dir, QStringLiteral("newdialog"));
     auto *description = new DescriptionDialog(QStringLiteral("C1 O1"), QStringLiteral("Cheapest"), &window);
     ok &= save(description, dir, QStringLiteral("descriptiondialog"));
+
+    // The question after a crash: a session that died left two copies.
+    {
+        RecoveryStore crashed;
+        RecoveryCopy copy;
+        copy.text = QString::fromUtf8(Example);
+        copy.title = QStringLiteral("New laptop");
+        copy.position = 0;
+        crashed.write(crashed.newId(), copy);
+        copy.text.replace(QStringLiteral("New laptop"), QStringLiteral("Trip"));
+        copy.title = QStringLiteral("Trip");
+        copy.position = 1;
+        crashed.write(crashed.newId(), copy);
+    }
+    MainWindow restored;
+    restored.setWindowTitle(QApplication::applicationName());
+    bool asked = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        ok &= save(box, dir, QStringLiteral("recovery-prompt"));
+        box->button(QMessageBox::Yes)->click();
+        asked = true;
+    });
+    poll.start();
+    restored.show();
+    QElapsedTimer waiting;
+    waiting.start();
+    while (!asked && waiting.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ok &= asked && save(&restored, dir, QStringLiteral("mainwindow-restored"));
     return ok ? 0 : 1;
 }

@@ -1,0 +1,200 @@
+#include "recoverykeeper.h"
+
+#include "tabelement.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QMap>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+RecoveryKeeper::RecoveryKeeper(QWidget *window, PageMaker addPage, const QString &folder)
+    : QObject(window)
+    , m_window(window)
+    , m_addPage(std::move(addPage))
+    , m_store(std::make_unique<RecoveryStore>(folder))
+{
+    // Copies of a crashed session are looked for once the window is up, so
+    // that the question has a window to stand on and start-up is not slowed.
+    window->installEventFilter(this);
+}
+
+RecoveryKeeper::~RecoveryKeeper()
+{
+    m_store->removeAll();
+}
+
+bool RecoveryKeeper::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Show) {
+        m_window->removeEventFilter(this);
+        QTimer::singleShot(0, this, &RecoveryKeeper::offerRecovery);
+    }
+    return false;
+}
+
+void RecoveryKeeper::setDelays(int quietMs, int longestMs)
+{
+    m_quietMs = quietMs;
+    m_longestMs = longestMs;
+}
+
+void RecoveryKeeper::watch(TabElement *decision)
+{
+    Entry &entry = m_entries[decision];
+    entry.decision = decision;
+    entry.id = m_store->newId();
+    entry.timer = new QTimer(this);
+    entry.timer->setSingleShot(true);
+    connect(entry.timer, &QTimer::timeout, decision, [this, decision] { copyNow(decision); });
+    connect(decision, &TabElement::contentChanged, this, [this, decision] { schedule(decision); });
+    // A decision can also lose its changes without being saved through the
+    // window; its copy then goes after the same delay.
+    connect(decision, &TabElement::titleLoaded, this, [this, decision] {
+        const auto it = m_entries.constFind(decision);
+        if (it != m_entries.constEnd() && it->hasCopy && !decision->isChanged())
+            schedule(decision);
+    });
+    connect(decision, &QObject::destroyed, this, &RecoveryKeeper::forget);
+}
+
+void RecoveryKeeper::schedule(TabElement *decision)
+{
+    const auto it = m_entries.find(decision);
+    // While a file is read every new element reports a change; the end of
+    // reading tells what holds.
+    if (it == m_entries.end() || decision->isLoading())
+        return;
+    if (!it->timer->isActive())
+        it->waiting.start();
+    const qint64 left = m_longestMs - it->waiting.elapsed();
+    it->timer->start(int(qBound<qint64>(0, left, m_quietMs)));
+}
+
+void RecoveryKeeper::copyNow(TabElement *decision)
+{
+    const auto it = m_entries.find(decision);
+    if (it == m_entries.end() || decision->isLoading())
+        return;
+    it->timer->stop();
+    if (!decision->isChanged()) {
+        removeCopy(*it);
+        return;
+    }
+    bool ok = false;
+    RecoveryCopy copy;
+    copy.text = decision->xmlText(&ok);
+    if (!ok) {
+        qCWarning(lcRecovery) << "Cannot make the recovery copy of" << decision->title();
+        return;
+    }
+    copy.fileName = decision->fileName();
+    copy.title = decision->title();
+    copy.position = decision->tabIndex();
+    // A failure is logged; the next change tries again.
+    if (m_store->write(it->id, copy))
+        it->hasCopy = true;
+}
+
+void RecoveryKeeper::decisionSaved(TabElement *decision)
+{
+    const auto it = m_entries.find(decision);
+    if (it == m_entries.end())
+        return;
+    it->timer->stop();
+    removeCopy(*it);
+}
+
+void RecoveryKeeper::removeCopy(Entry &entry)
+{
+    if (entry.hasCopy)
+        m_store->remove(entry.id);
+    entry.hasCopy = false;
+}
+
+void RecoveryKeeper::forget(QObject *decision)
+{
+    const auto it = m_entries.find(decision);
+    if (it == m_entries.end())
+        return;
+    delete it->timer;
+    removeCopy(*it);
+    m_entries.erase(it);
+}
+
+void RecoveryKeeper::updatePositions()
+{
+    for (const Entry &entry : qAsConst(m_entries)) {
+        if (entry.hasCopy && entry.decision)
+            schedule(entry.decision);
+    }
+}
+
+void RecoveryKeeper::offerRecovery()
+{
+    QList<RecoveryStore::Damaged> damaged;
+    const QList<RecoveryStore::Found> found = m_store->takeOver(&damaged);
+    if (!found.isEmpty()) {
+        QMessageBox box(QMessageBox::Question, QApplication::applicationName(),
+                        tr("Palvenor was not closed properly. Restore %n decisions with unsaved changes?",
+                           nullptr, found.size()),
+                        QMessageBox::NoButton, m_window);
+        // Standard buttons with the texts of this question. Neither can be
+        // taken by Escape: the copies are kept or dropped only on purpose.
+        QPushButton *restoreButton = box.addButton(QMessageBox::Yes);
+        restoreButton->setText(tr("Restore"));
+        QPushButton *discardButton = box.addButton(QMessageBox::Discard);
+        discardButton->setText(tr("Discard"));
+        box.setDefaultButton(restoreButton);
+        QPointer<RecoveryKeeper> alive(this);
+        box.exec();
+        if (!alive)
+            return;
+        if (box.clickedButton() == discardButton) {
+            for (const RecoveryStore::Found &copy : found)
+                m_store->remove(copy.id);
+        } else {
+            restore(found);
+        }
+    }
+    if (!damaged.isEmpty()) {
+        // Named by folder, so that each name reads as one.
+        QMap<QString, QStringList> namesByFolder;
+        for (const RecoveryStore::Damaged &copy : qAsConst(damaged)) {
+            const QFileInfo file(copy.movedTo + RecoveryCopy::textSuffix());
+            namesByFolder[QDir::toNativeSeparators(file.path())] << file.fileName();
+        }
+        QString text = tr("These recovery copies could not be read and were set aside:");
+        for (auto it = namesByFolder.cbegin(); it != namesByFolder.cend(); ++it)
+            text += QStringLiteral("\n\n") + tr("In %1:").arg(it.key()) + QLatin1Char('\n') +
+                    it.value().join(QLatin1Char('\n'));
+        QMessageBox::warning(m_window, tr("Error"), text);
+    }
+}
+
+void RecoveryKeeper::restore(const QList<RecoveryStore::Found> &copies)
+{
+    for (const RecoveryStore::Found &found : copies) {
+        TabElement *decision = m_addPage(QCoreApplication::translate("MainWindow", "Loading..."));
+        QPointer<TabElement> alive(decision);
+        decision->fromXML(found.copy.text);
+        // The page may have been closed while the copy was read.
+        if (!alive) {
+            m_store->remove(found.id);
+            continue;
+        }
+        // The page's decision takes over the copy it comes from.
+        const auto it = m_entries.find(decision);
+        if (it != m_entries.end()) {
+            it->id = found.id;
+            it->hasCopy = true;
+        }
+        decision->setTitle(found.copy.title);
+        decision->setFileName(found.copy.fileName);
+        decision->setChanged(true);
+    }
+}

@@ -1,0 +1,116 @@
+// A Palvenor session that ends in a crash, for tst_recovery. It builds the
+// main window, edits a decision through its widgets, waits until the
+// decision's recovery copy is on disk and then either kills itself with
+// SIGKILL or stays up until it is killed.
+//
+// Usage: recoverychild crash|hold EXPECTED [FILE]
+//   EXPECTED  receives the edited decision as the program's writer gives it
+//   FILE      a decision file to open and edit; without it a new decision
+// "hold" prints "ready" once the copy is written.
+
+#include "criteriaelement.h"
+#include "headelement.h"
+#include "mainwindow.h"
+#include "ratingelement.h"
+#include "recoverykeeper.h"
+#include "startup.h"
+#include "tabelement.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+int fail(const char *message)
+{
+    std::fprintf(stderr, "recoverychild: %s\n", message);
+    return 1;
+}
+
+void click(QWidget *owner, const char *name)
+{
+    owner->findChild<QToolButton *>(QLatin1String(name))->click();
+}
+
+// Edits as a user would: new rows and columns, sliders, descriptions with
+// characters the file format escapes.
+void edit(TabElement *decision)
+{
+    click(decision, "add_crit_button");
+    click(decision, "add_hed_button");
+    click(decision, "add_hed_button");
+    CriteriaElement *criterion = decision->criteria().constLast();
+    criterion->findChild<QSlider *>(QStringLiteral("slider"))->setValue(5);
+    QTest::keyClicks(criterion->findChild<QLineEdit *>(QStringLiteral("description_edit")),
+                     QStringLiteral("Price & \"weight\" < 2 kg"));
+    HeadElement *option = decision->options().constLast();
+    QTest::keyClicks(option->findChild<QLineEdit *>(QStringLiteral("description_edit")),
+                     QStringLiteral("Seen in a shop"));
+    option->ratings().constLast()->findChild<QSlider *>(QStringLiteral("slider"))->setValue(-4);
+}
+
+bool copyHolds(const QString &folder, const QByteArray &expected)
+{
+    QDirIterator it(folder, {QStringLiteral("*.xml")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        if (readBytes(it.next()) == expected)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    Q_INIT_RESOURCE(palvenor);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() < 3)
+        return fail("usage: recoverychild crash|hold EXPECTED [FILE]");
+    useThrowawaySettings();
+    setApplicationIdentity(QStringLiteral("1.0.0.0"));
+
+    auto *window = new MainWindow;
+    window->setWindowTitle(QApplication::applicationName());
+    window->show();
+    auto *keeper = window->findChild<RecoveryKeeper *>();
+    keeper->setDelays(50, 200);
+    if (arguments.size() > 3)
+        QMetaObject::invokeMethod(window, "openFile", Q_ARG(QString, arguments.at(3)));
+    else
+        QMetaObject::invokeMethod(window, "createNewDecision", Q_ARG(QString, QStringLiteral("Trip")));
+    TabElement *decision = window->currentDecision();
+    if (!decision)
+        return fail("no decision");
+    edit(decision);
+
+    bool ok = false;
+    const QByteArray expected = decision->xmlText(&ok).toUtf8();
+    if (!ok || !writeBytes(arguments.at(2), expected))
+        return fail("cannot write the expected text");
+
+    QElapsedTimer waited;
+    waited.start();
+    while (!copyHolds(keeper->store()->folder(), expected)) {
+        if (waited.elapsed() > 60000)
+            return fail("no recovery copy");
+        QTest::qWait(10);
+    }
+    if (arguments.at(1) == QLatin1String("hold")) {
+        std::puts("ready");
+        std::fflush(stdout);
+        return QApplication::exec();
+    }
+    std::raise(SIGKILL);
+    return fail("still alive");
+}

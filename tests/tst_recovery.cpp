@@ -1,0 +1,690 @@
+#include "criteriaelement.h"
+#include "mainwindow.h"
+#include "recoverycopy.h"
+#include "recoverykeeper.h"
+#include "recoverystore.h"
+#include "startup.h"
+#include "tabelement.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutex>
+#include <QProcess>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+const char Trip[] = R"(<?xml version="1.0"?>
+<DECISION TITLE="Trip">
+    <CRITERIA TITLE="Price" DESCRIPTION="Below budget" VALUE="5"/>
+    <OPTION TITLE="Rome" DESCRIPTION="" DESCRIPTIONS="Cheap flights" VALUES="4"/>
+</DECISION>
+)";
+
+QString recoveryFolder()
+{
+    return RecoveryStore::defaultFolder();
+}
+
+// Every copy's text file under folder, the set-aside ones excluded.
+QStringList copyFiles(const QString &folder = recoveryFolder())
+{
+    QStringList files;
+    QDirIterator it(folder, {QStringLiteral("*.xml")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!path.contains(QLatin1String("/damaged/")))
+            files << path;
+    }
+    files.sort();
+    return files;
+}
+
+QJsonObject infoOf(const QString &textFile)
+{
+    QString base = textFile;
+    base.chop(4);
+    return QJsonDocument::fromJson(readBytes(base + QStringLiteral(".json"))).object();
+}
+
+RecoveryCopy copyOf(const QString &title, int position, const QString &fileName = QString())
+{
+    RecoveryCopy copy;
+    copy.text = QString::fromUtf8(Trip).replace(QStringLiteral("\"Trip\""),
+                                                QLatin1Char('"') + title + QLatin1Char('"'));
+    copy.title = title;
+    copy.position = position;
+    copy.fileName = fileName;
+    return copy;
+}
+
+// The copies of an instance that crashed: written, and its lock gone with it.
+void leaveDeadInstance(const QList<RecoveryCopy> &copies, const QString &folder = recoveryFolder())
+{
+    RecoveryStore store(folder);
+    for (const RecoveryCopy &copy : copies)
+        store.write(store.newId(), copy);
+}
+
+QTabWidget *tabs(MainWindow &window)
+{
+    return window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+}
+
+RecoveryKeeper *keeper(MainWindow &window)
+{
+    return window.findChild<RecoveryKeeper *>();
+}
+
+TabElement *newDecision(MainWindow &window, const QString &name = QStringLiteral("Trip"))
+{
+    QMetaObject::invokeMethod(&window, "createNewDecision", Q_ARG(QString, name));
+    return window.currentDecision();
+}
+
+void addCriterion(TabElement *decision)
+{
+    decision->findChild<QToolButton *>(QStringLiteral("add_crit_button"))->click();
+}
+
+// Runs the event loop for a while and tells whether a modal widget came up.
+bool modalAppears(int ms = 300)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (QApplication::activeModalWidget())
+            return true;
+    }
+    return false;
+}
+
+const QString Question =
+        QStringLiteral("Palvenor was not closed properly. Restore %1 decisions with unsaved changes?");
+
+// Warnings of the recovery category, from whichever thread logs them.
+QMutex logMutex;
+QStringList recoveryWarnings;
+QtMessageHandler previousHandler = nullptr;
+
+void catchRecoveryWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && context.category && qstrcmp(context.category, "palvenor.recovery") == 0) {
+        QMutexLocker locker(&logMutex);
+        recoveryWarnings << message;
+    }
+    previousHandler(type, context, message);
+}
+
+int warningCount()
+{
+    QMutexLocker locker(&logMutex);
+    return recoveryWarnings.size();
+}
+
+} // namespace
+
+class TestRecovery : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void copyFormat();
+    void ownersKeepTheirCopies();
+    void unreadableCopies_data();
+    void unreadableCopies();
+
+    void copyFollowsUnsavedChanges();
+    void closingThePageRemovesItsCopy_data();
+    void closingThePageRemovesItsCopy();
+    void noCopyAfterANormalQuit();
+    void copiesWaitForAPause();
+    void failedCopiesAreLoggedAndRetried_data();
+    void failedCopiesAreLoggedAndRetried();
+
+    void startUpWithoutCopiesAsksNothing_data();
+    void startUpWithoutCopiesAsksNothing();
+    void restoreOrDiscard_data();
+    void restoreOrDiscard();
+    void damagedCopyIsReportedAndSetAside();
+
+    void restoreAfterAKilledSession_data();
+    void restoreAfterAKilledSession();
+    void twoInstancesAtOnce();
+};
+
+void TestRecovery::initTestCase()
+{
+    Q_INIT_RESOURCE(palvenor);
+    useThrowawaySettings();
+    setApplicationIdentity(QStringLiteral("1.0.0.0"));
+    previousHandler = qInstallMessageHandler(catchRecoveryWarnings);
+}
+
+void TestRecovery::init()
+{
+    QDir(recoveryFolder()).removeRecursively();
+    QMutexLocker locker(&logMutex);
+    recoveryWarnings.clear();
+}
+
+void TestRecovery::copyFormat()
+{
+    RecoveryCopy copy = copyOf(QStringLiteral("Trip"), 3, QStringLiteral("/home/me/trip \"ü\".xml"));
+    copy.title = QStringLiteral("Trip & \"more\"");
+    QString instance;
+    {
+        RecoveryStore store;
+        QVERIFY(store.instanceFolder().isEmpty()); // nothing on disk before the first copy
+        QVERIFY(store.write(7, copy));
+        store.waitForWrites();
+        instance = store.instanceFolder();
+        const QString base = QDir(instance).filePath(QStringLiteral("7"));
+        // The text is the writer's, byte for byte: the copy opens as a decision file.
+        QCOMPARE(readBytes(base + QStringLiteral(".xml")), copy.text.toUtf8());
+        RecoveryCopy read;
+        QString reason;
+        QVERIFY2(RecoveryCopy::read(base, &read, &reason), qPrintable(reason));
+        QCOMPARE(read.text, copy.text);
+        QCOMPARE(read.title, copy.title);
+        QCOMPARE(read.fileName, copy.fileName);
+        QCOMPARE(read.position, 3);
+
+        const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+        const QFile::Permissions everyone = ownerOnly | QFile::ExeOwner | QFile::ReadGroup |
+                QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(QFile::permissions(base + QStringLiteral(".xml")) & everyone, ownerOnly);
+        QCOMPARE(QFile::permissions(base + QStringLiteral(".json")) & everyone, ownerOnly);
+        QCOMPARE(QFile::permissions(instance) & everyone, ownerOnly | QFile::ExeOwner);
+        QCOMPARE(QFile::permissions(recoveryFolder()) & everyone, ownerOnly | QFile::ExeOwner);
+
+        store.remove(7);
+        store.waitForWrites();
+        QVERIFY(copyFiles().isEmpty());
+        QVERIFY(QFileInfo::exists(instance));
+        store.removeAll();
+        QVERIFY(!QFileInfo::exists(instance));
+        QCOMPARE(QDir(recoveryFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+}
+
+void TestRecovery::ownersKeepTheirCopies()
+{
+    auto owner = std::make_unique<RecoveryStore>();
+    QVERIFY(owner->write(owner->newId(), copyOf(QStringLiteral("Alive"), 0)));
+    owner->waitForWrites();
+    const QStringList before = copyFiles();
+    QCOMPARE(before.size(), 1);
+
+    RecoveryStore next;
+    QList<RecoveryStore::Damaged> damaged;
+    QVERIFY(next.takeOver(&damaged).isEmpty());
+    QCOMPARE(copyFiles(), before);
+
+    // Its owner gone without removing them, as after a crash, the copies
+    // move to the next instance.
+    owner.reset();
+    QCOMPARE(copyFiles(), before);
+    const QList<RecoveryStore::Found> found = next.takeOver(&damaged);
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found.at(0).copy.title, QStringLiteral("Alive"));
+    QVERIFY(damaged.isEmpty());
+    const QStringList after = copyFiles();
+    QCOMPARE(after.size(), 1);
+    QVERIFY(after.at(0).startsWith(next.instanceFolder() + QLatin1Char('/')));
+    QCOMPARE(readBytes(after.at(0)), copyOf(QStringLiteral("Alive"), 0).text.toUtf8());
+    // The dead instance's folder and lock are gone.
+    QCOMPARE(QDir(recoveryFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 2);
+}
+
+void TestRecovery::unreadableCopies_data()
+{
+    QTest::addColumn<QByteArray>("info");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("setAside");
+
+    const QByteArray info = copyOf(QStringLiteral("Broken"), 1).infoText().toUtf8();
+    const QByteArray text(Trip);
+    // A null array: the file is missing.
+    QTest::newRow("text cut off") << info << text.left(text.size() / 2) << true;
+    QTest::newRow("empty text") << info << QByteArray("") << true;
+    QTest::newRow("text of another kind") << info << QByteArray("<?xml version=\"1.0\"?>\n<html/>\n") << true;
+    QTest::newRow("text without its description") << QByteArray() << text << true;
+    QTest::newRow("description not JSON") << QByteArray("{\"title\": ") << text << true;
+    QTest::newRow("description of something else") << QByteArray("{\"format\": 99}") << text << true;
+    QTest::newRow("description without text") << info << QByteArray() << false;
+}
+
+void TestRecovery::unreadableCopies()
+{
+    QFETCH(QByteArray, info);
+    QFETCH(QByteArray, text);
+    QFETCH(bool, setAside);
+
+    leaveDeadInstance({copyOf(QStringLiteral("Good"), 0)});
+    const QString dead = QFileInfo(copyFiles().at(0)).path();
+    const QString base = QDir(dead).filePath(QStringLiteral("99"));
+    if (!info.isNull())
+        QVERIFY(writeBytes(base + QStringLiteral(".json"), info));
+    if (!text.isNull())
+        QVERIFY(writeBytes(base + QStringLiteral(".xml"), text));
+    // A write that was cut off leaves its temporary file behind.
+    QVERIFY(writeBytes(QDir(dead).filePath(QStringLiteral("1.xml.AbCdEf")), "<?xml"));
+
+    RecoveryStore next;
+    QList<RecoveryStore::Damaged> damaged;
+    const QList<RecoveryStore::Found> found = next.takeOver(&damaged);
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found.at(0).copy.title, QStringLiteral("Good"));
+    QVERIFY(!QFileInfo::exists(dead));
+    QCOMPARE(damaged.size(), setAside ? 1 : 0);
+    if (setAside) {
+        // Never deleted: every byte is kept where the warning says.
+        const QString moved = damaged.at(0).movedTo;
+        QVERIFY(moved.contains(QLatin1String("/damaged/")));
+        QVERIFY(!damaged.at(0).reason.isEmpty());
+        QCOMPARE(readBytes(moved + QStringLiteral(".json")), info);
+        QCOMPARE(readBytes(moved + QStringLiteral(".xml")), text);
+        QCOMPARE(QFileInfo::exists(moved + QStringLiteral(".json")), !info.isNull());
+        QCOMPARE(warningCount(), 1);
+    }
+}
+
+void TestRecovery::copyFollowsUnsavedChanges()
+{
+    MainWindow window;
+    keeper(window)->setDelays(20, 100);
+    TabElement *decision = newDecision(window);
+    QTest::qWait(100);
+    QVERIFY(copyFiles().isEmpty()); // unchanged: no copy
+
+    addCriterion(decision);
+    QTRY_COMPARE(copyFiles().size(), 1);
+    const QString copy = copyFiles().at(0);
+    QTRY_COMPARE(readBytes(copy), decision->xmlText().toUtf8());
+    QCOMPARE(infoOf(copy).value(QStringLiteral("title")).toString(), QStringLiteral("Trip"));
+    QCOMPARE(infoOf(copy).value(QStringLiteral("file")).toString(), QString());
+    QCOMPARE(infoOf(copy).value(QStringLiteral("position")).toInt(), 0);
+    // Copying is not saving: the decision still has unsaved changes.
+    QVERIFY(decision->isChanged());
+    QCOMPARE(tabs(window)->tabText(0), QStringLiteral("Trip*"));
+    QVERIFY(modalAppears(50) == false);
+
+    // Later edits reach the copy, and so does the page's new position.
+    newDecision(window, QStringLiteral("Other"));
+    tabs(window)->tabBar()->moveTab(0, 1);
+    addCriterion(decision);
+    QTRY_COMPARE(readBytes(copy), decision->xmlText().toUtf8());
+    QTRY_COMPARE(infoOf(copy).value(QStringLiteral("position")).toInt(), 1);
+
+    // Saving removes it at once.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("trip.xml"));
+    tabs(window)->setCurrentIndex(1);
+    ModalScript script;
+    script.chooseFile(path);
+    window.findChild<QAction *>(QStringLiteral("actionSave"))->trigger();
+    QVERIFY(script.finished());
+    QVERIFY(!decision->isChanged());
+    keeper(window)->store()->waitForWrites();
+    QVERIFY(copyFiles().isEmpty());
+
+    // The next change of the saved decision records its file.
+    addCriterion(decision);
+    QTRY_COMPARE(copyFiles().size(), 1);
+    QTRY_COMPARE(infoOf(copyFiles().at(0)).value(QStringLiteral("file")).toString(), path);
+}
+
+void TestRecovery::closingThePageRemovesItsCopy_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("save") << int(QMessageBox::Yes) << false;
+    QTest::newRow("do not save") << int(QMessageBox::No) << false;
+    QTest::newRow("cancel") << int(QMessageBox::Cancel) << true;
+}
+
+void TestRecovery::closingThePageRemovesItsCopy()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, kept);
+
+    QTemporaryDir dir;
+    MainWindow window;
+    keeper(window)->setDelays(20, 100);
+    TabElement *decision = newDecision(window);
+    decision->setFileName(dir.filePath(QStringLiteral("trip.xml")));
+    addCriterion(decision);
+    QTRY_COMPARE(copyFiles().size(), 1);
+
+    ModalScript script;
+    script.press(QMessageBox::StandardButton(answer));
+    QMetaObject::invokeMethod(&window, "closeTab", Q_ARG(int, 0));
+    QVERIFY(script.finished());
+    runDeferredDeletes();
+    keeper(window)->store()->waitForWrites();
+    QCOMPARE(tabs(window)->count(), kept ? 1 : 0);
+    QCOMPARE(copyFiles().size(), kept ? 1 : 0);
+}
+
+void TestRecovery::noCopyAfterANormalQuit()
+{
+    auto *window = new MainWindow;
+    keeper(*window)->setDelays(20, 100);
+    window->show();
+    addCriterion(newDecision(*window));
+    addCriterion(newDecision(*window, QStringLiteral("Other")));
+    QTRY_COMPARE(copyFiles().size(), 2);
+
+    // Quitting as start-up does: the window closes, asking about each page,
+    // and is deleted.
+    ModalScript script;
+    script.press(QMessageBox::No).press(QMessageBox::No);
+    QVERIFY(window->close());
+    QVERIFY(script.finished());
+    delete window;
+    QCOMPARE(QDir(recoveryFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestRecovery::copiesWaitForAPause()
+{
+    MainWindow window;
+    // A copy comes only after a pause in the changes, or at the latest
+    // after the longer delay while they go on.
+    keeper(window)->setDelays(60000, 300);
+    TabElement *decision = newDecision(window);
+    addCriterion(decision);
+    QTest::qWait(100);
+    QVERIFY(copyFiles().isEmpty());
+
+    QElapsedTimer editing;
+    editing.start();
+    while (copyFiles().isEmpty() && editing.elapsed() < 5000) {
+        decision->criteria().constFirst()->setDescription(QString::number(editing.elapsed()));
+        QTest::qWait(20);
+    }
+    QCOMPARE(copyFiles().size(), 1);
+}
+
+void TestRecovery::failedCopiesAreLoggedAndRetried_data()
+{
+    QTest::addColumn<bool>("blockFolder");
+
+    // Both also hold for root, who may write anywhere else.
+    QTest::newRow("recovery folder is a file") << true;
+    QTest::newRow("copy cannot replace a folder") << false;
+}
+
+void TestRecovery::failedCopiesAreLoggedAndRetried()
+{
+    QFETCH(bool, blockFolder);
+
+    MainWindow window;
+    keeper(window)->setDelays(20, 100);
+    window.show();
+    TabElement *decision = newDecision(window);
+    QString blocker;
+    if (blockFolder) {
+        blocker = recoveryFolder();
+        QVERIFY(QDir().mkpath(QFileInfo(blocker).path()));
+        QVERIFY(writeBytes(blocker, "not a folder"));
+    } else {
+        addCriterion(decision);
+        QTRY_COMPARE(copyFiles().size(), 1);
+        blocker = copyFiles().at(0);
+        keeper(window)->store()->waitForWrites();
+        QVERIFY(QFile::remove(blocker));
+        QVERIFY(QDir().mkdir(blocker));
+    }
+
+    addCriterion(decision);
+    QTRY_VERIFY(warningCount() > 0);
+    // Told nobody but the log.
+    QVERIFY(!modalAppears(100));
+
+    if (blockFolder)
+        QVERIFY(QFile::remove(blocker));
+    else
+        QVERIFY(QDir().rmdir(blocker));
+    addCriterion(decision);
+    QTRY_COMPARE(copyFiles().size(), 1);
+    QTRY_COMPARE(readBytes(copyFiles().at(0)), decision->xmlText().toUtf8());
+}
+
+void TestRecovery::startUpWithoutCopiesAsksNothing_data()
+{
+    QTest::addColumn<QString>("leftOver");
+
+    QTest::newRow("no recovery folder") << QString();
+    QTest::newRow("empty folder of a dead instance") << QStringLiteral("20260101-000000-000-1");
+    QTest::newRow("lock of a dead instance") << QStringLiteral("20260101-000000-000-1.lock");
+}
+
+void TestRecovery::startUpWithoutCopiesAsksNothing()
+{
+    QFETCH(QString, leftOver);
+
+    if (leftOver.endsWith(QLatin1String(".lock"))) {
+        // Of a process that is no longer there.
+        QVERIFY(QDir().mkpath(recoveryFolder()));
+        const QByteArray lock = "999999999\nPalvenor\n" + QSysInfo::machineHostName().toUtf8() + '\n' +
+                QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n';
+        QVERIFY(writeBytes(QDir(recoveryFolder()).filePath(leftOver), lock));
+    } else if (!leftOver.isEmpty()) {
+        QVERIFY(QDir().mkpath(QDir(recoveryFolder()).filePath(leftOver)));
+    }
+    MainWindow window;
+    window.show();
+    QVERIFY(!modalAppears());
+    QCOMPARE(tabs(window)->count(), 0);
+    QCOMPARE(QDir(recoveryFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestRecovery::restoreOrDiscard_data()
+{
+    QTest::addColumn<int>("answer");
+
+    // The question's Restore and Discard buttons.
+    QTest::newRow("restore") << int(QMessageBox::Yes);
+    QTest::newRow("discard") << int(QMessageBox::Discard);
+}
+
+void TestRecovery::restoreOrDiscard()
+{
+    QFETCH(int, answer);
+
+    // Two crashed sessions: pages come back in their old order, the older
+    // session's first.
+    leaveDeadInstance({copyOf(QStringLiteral("Third"), 2, QStringLiteral("/tmp/third.xml")),
+                       copyOf(QStringLiteral("First"), 0), copyOf(QStringLiteral("Second"), 1)});
+    QTest::qWait(2);
+    leaveDeadInstance({copyOf(QStringLiteral("Fourth"), 0)});
+
+    MainWindow window;
+    ModalScript script;
+    QStringList buttons;
+    script.then([&](QWidget *widget) {
+        auto *box = qobject_cast<QMessageBox *>(widget);
+        for (QAbstractButton *button : box->buttons())
+            buttons << button->text();
+        QCOMPARE(box->icon(), QMessageBox::Question);
+        box->button(QMessageBox::StandardButton(answer))->click();
+    });
+    window.show();
+    QTRY_VERIFY(script.finished());
+    QCOMPARE(script.titles(), QStringList {QStringLiteral("Palvenor")});
+    QCOMPARE(script.texts(), QStringList {Question.arg(4)});
+    buttons.sort();
+    QCOMPARE(buttons, QStringList({QStringLiteral("Discard"), QStringLiteral("Restore")}));
+    keeper(window)->store()->waitForWrites();
+
+    if (answer == int(QMessageBox::Discard)) {
+        QCOMPARE(tabs(window)->count(), 0);
+        QVERIFY(copyFiles().isEmpty());
+        return;
+    }
+    QStringList labels;
+    for (int i = 0; i < tabs(window)->count(); ++i)
+        labels << tabs(window)->tabText(i);
+    QCOMPARE(labels, QStringList({"First*", "Second*", "Third*", "Fourth*"}));
+    QCOMPARE(window.decisionAt(2)->fileName(), QStringLiteral("/tmp/third.xml"));
+    QVERIFY(window.decisionAt(0)->fileName().isEmpty());
+    QVERIFY(window.decisionAt(3)->isChanged());
+    QCOMPARE(window.decisionAt(3)->criteria().size(), 1);
+    // Now this instance's copies, and its pages' own.
+    QCOMPARE(copyFiles(keeper(window)->store()->instanceFolder()).size(), 4);
+    QCOMPARE(copyFiles().size(), 4);
+    runDeferredDeletes();
+    ModalScript closing;
+    closing.press(QMessageBox::No);
+    QMetaObject::invokeMethod(&window, "closeTab", Q_ARG(int, 1));
+    runDeferredDeletes();
+    keeper(window)->store()->waitForWrites();
+    QCOMPARE(copyFiles().size(), 3);
+}
+
+void TestRecovery::damagedCopyIsReportedAndSetAside()
+{
+    leaveDeadInstance({copyOf(QStringLiteral("Good"), 0), copyOf(QStringLiteral("Bad"), 1)});
+    const QString bad = copyFiles().at(1);
+    QVERIFY(writeBytes(bad, "<?xml version=\"1.0\"?>\n<DECISION TITLE=\"Bad\">\n    <CRI"));
+
+    MainWindow window;
+    ModalScript script;
+    script.press(QMessageBox::Yes).press(QMessageBox::Ok);
+    window.show();
+    QTRY_VERIFY(script.finished());
+    QCOMPARE(script.texts().at(0), Question.arg(1));
+    QCOMPARE(script.titles().at(1), QStringLiteral("Error"));
+    QCOMPARE(script.icons().at(1), QMessageBox::Warning);
+    QCOMPARE(tabs(window)->count(), 1);
+    QCOMPARE(window.decisionAt(0)->title(), QStringLiteral("Good"));
+
+    const QStringList aside = QDir(QDir(recoveryFolder()).filePath(QStringLiteral("damaged")))
+                                      .entryList({QStringLiteral("*.xml")}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    const QString moved = QDir(recoveryFolder()).filePath(QStringLiteral("damaged/") + aside.at(0));
+    QCOMPARE(script.texts().at(1),
+             QStringLiteral("These recovery copies could not be read and were set aside:\n\nIn %1:\n%2")
+                     .arg(QDir::toNativeSeparators(QFileInfo(moved).path()), aside.at(0)));
+    QVERIFY(readBytes(moved).endsWith("<CRI"));
+}
+
+void TestRecovery::restoreAfterAKilledSession_data()
+{
+    QTest::addColumn<bool>("fromFile");
+
+    QTest::newRow("new decision") << false;
+    QTest::newRow("decision opened from a file") << true;
+}
+
+void TestRecovery::restoreAfterAKilledSession()
+{
+    QFETCH(bool, fromFile);
+
+    QTemporaryDir dir;
+    const QString expectedPath = dir.filePath(QStringLiteral("expected.xml"));
+    const QString original = dir.filePath(QStringLiteral("trip.xml"));
+    QStringList arguments {QStringLiteral("crash"), expectedPath};
+    if (fromFile) {
+        QVERIFY(writeBytes(original, Trip));
+        arguments << original;
+    }
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QStringLiteral(PALVENOR_RECOVERY_CHILD), arguments);
+    QVERIFY(child.waitForFinished(120000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    const QByteArray expected = readBytes(expectedPath);
+    QVERIFY(expected.contains("Seen in a shop"));
+    QCOMPARE(copyFiles().size(), 1);
+
+    MainWindow window;
+    ModalScript script;
+    script.press(QMessageBox::Yes);
+    window.show();
+    QTRY_VERIFY(script.finished());
+    QCOMPARE(script.texts(), QStringList {Question.arg(1)});
+    QCOMPARE(tabs(window)->count(), 1);
+    TabElement *decision = window.currentDecision();
+    QCOMPARE(tabs(window)->tabText(0), QStringLiteral("Trip*"));
+    QVERIFY(decision->isChanged());
+    QCOMPARE(decision->fileName(), fromFile ? original : QString());
+    if (fromFile)
+        QCOMPARE(readBytes(original), QByteArray(Trip)); // untouched until saved
+
+    // "Save" writes to the original file, or asks for a name.
+    const QString saved = fromFile ? original : dir.filePath(QStringLiteral("saved.xml"));
+    ModalScript saving;
+    if (!fromFile)
+        saving.chooseFile(saved);
+    window.findChild<QAction *>(QStringLiteral("actionSave"))->trigger();
+    QVERIFY(saving.finished());
+    QCOMPARE(readBytes(saved), expected);
+    QCOMPARE(tabs(window)->tabText(0), QStringLiteral("Trip"));
+    keeper(window)->store()->waitForWrites();
+    QVERIFY(copyFiles().isEmpty());
+}
+
+void TestRecovery::twoInstancesAtOnce()
+{
+    QTemporaryDir dir;
+    const QString expectedPath = dir.filePath(QStringLiteral("expected.xml"));
+    QProcess other;
+    other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    other.start(QStringLiteral(PALVENOR_RECOVERY_CHILD), {QStringLiteral("hold"), expectedPath});
+    QByteArray said;
+    while (!said.contains("ready") && other.waitForReadyRead(120000))
+        said += other.readAllStandardOutput();
+    QVERIFY(said.contains("ready"));
+    const QStringList othersCopies = copyFiles();
+    QCOMPARE(othersCopies.size(), 1);
+    const QByteArray othersCopy = readBytes(othersCopies.at(0));
+
+    // While the other instance runs, its copies are neither offered nor
+    // touched; this one keeps its own beside them.
+    {
+        MainWindow window;
+        keeper(window)->setDelays(20, 100);
+        window.show();
+        QVERIFY(!modalAppears());
+        addCriterion(newDecision(window, QStringLiteral("Mine")));
+        QTRY_COMPARE(copyFiles().size(), 2);
+        QCOMPARE(readBytes(othersCopies.at(0)), othersCopy);
+
+        // Killed, the other instance leaves its copy to the next window,
+        // while this one's stays this one's.
+        other.kill();
+        QVERIFY(other.waitForFinished());
+        MainWindow next;
+        ModalScript script;
+        script.press(QMessageBox::Yes);
+        next.show();
+        QTRY_VERIFY(script.finished());
+        QCOMPARE(script.texts(), QStringList {Question.arg(1)});
+        QCOMPARE(tabs(next)->tabText(0), QStringLiteral("Trip*"));
+        bool ok = false;
+        QCOMPARE(next.currentDecision()->xmlText(&ok).toUtf8(), readBytes(expectedPath));
+        QCOMPARE(copyFiles(keeper(window)->store()->instanceFolder()).size(), 1);
+        QCOMPARE(copyFiles(keeper(next)->store()->instanceFolder()).size(), 1);
+    }
+    QVERIFY(copyFiles().isEmpty());
+}
+
+QTEST_MAIN(TestRecovery)
+#include "tst_recovery.moc"
