@@ -347,6 +347,10 @@ void TestRecovery::copyFollowsUnsavedChanges()
     addCriterion(decision);
     QTRY_COMPARE(copyFiles().size(), 1);
     QTRY_COMPARE(infoOf(copyFiles().at(0)).value(QStringLiteral("file")).toString(), path);
+
+    // A decision that loses its changes some other way loses its copy too.
+    decision->toXML();
+    QTRY_VERIFY(copyFiles().isEmpty());
 }
 
 void TestRecovery::closingThePageRemovesItsCopy_data()
