@@ -527,6 +527,10 @@ void TestRecovery::restoreOrDiscard()
         for (QAbstractButton *button : box->buttons())
             buttons << button->text();
         QCOMPARE(box->icon(), QMessageBox::Question);
+        // Kept or dropped only on purpose: Escape and the close button do neither.
+        QTest::keyClick(box, Qt::Key_Escape);
+        box->close();
+        QVERIFY(box->isVisible());
         box->button(QMessageBox::StandardButton(answer))->click();
     });
     window.show();
