@@ -347,6 +347,10 @@ void TestRecovery::copyFollowsUnsavedChanges()
     addCriterion(decision);
     QTRY_COMPARE(copyFiles().size(), 1);
     QTRY_COMPARE(infoOf(copyFiles().at(0)).value(QStringLiteral("file")).toString(), path);
+
+    // A decision that loses its changes some other way loses its copy too.
+    decision->toXML();
+    QTRY_VERIFY(copyFiles().isEmpty());
 }
 
 void TestRecovery::closingThePageRemovesItsCopy_data()
@@ -523,6 +527,10 @@ void TestRecovery::restoreOrDiscard()
         for (QAbstractButton *button : box->buttons())
             buttons << button->text();
         QCOMPARE(box->icon(), QMessageBox::Question);
+        // Kept or dropped only on purpose: Escape and the close button do neither.
+        QTest::keyClick(box, Qt::Key_Escape);
+        box->close();
+        QVERIFY(box->isVisible());
         box->button(QMessageBox::StandardButton(answer))->click();
     });
     window.show();

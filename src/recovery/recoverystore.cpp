@@ -173,7 +173,7 @@ QList<RecoveryStore::Found> RecoveryStore::takeOver(QList<Damaged> *damaged)
         return found;
     QStringList names = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     names.removeAll(QLatin1String(DamagedFolder));
-    const QStringList locks = root.entryList({QLatin1Char('*') + QLatin1String(LockSuffix)}, QDir::Files);
+    const QStringList locks = root.entryList({QStringLiteral("*") + QLatin1String(LockSuffix)}, QDir::Files);
     for (const QString &lock : locks) {
         const QString name = lock.chopped(int(qstrlen(LockSuffix)));
         if (!names.contains(name))
@@ -198,7 +198,7 @@ void RecoveryStore::takeOverFolder(const QString &name, QList<Found> *found, QLi
     const QDir folder(root.filePath(name));
     QStringList bases;
     const QStringList files = folder.entryList(
-            {QLatin1Char('*') + RecoveryCopy::infoSuffix(), QLatin1Char('*') + RecoveryCopy::textSuffix()},
+            {QStringLiteral("*") + RecoveryCopy::infoSuffix(), QStringLiteral("*") + RecoveryCopy::textSuffix()},
             QDir::Files);
     for (const QString &file : files) {
         const QString base = file.left(file.lastIndexOf(QLatin1Char('.')));
