@@ -198,6 +198,8 @@ void TestUndo::removalIsSeenAtOnce()
     TabElement tab;
     readFixture(&tab);
     clickRemove(elementAt(&tab, kind, 1));
+    // Every cell left is registered with both sides, and only those.
+    QCOMPARE(decisionProblem(&tab), QString());
     QCOMPARE(tab.decisionReport(), report);
     QCOMPARE(tab.toXML(), saved);
 

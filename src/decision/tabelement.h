@@ -101,12 +101,12 @@ private slots:
     void removeHeadClicked(HeadElement *p_Element);
     // The next edit is an undo step of its own, not part of the last one.
     void endEditRun();
-    void recordEdit(EditCommand::Kind kind, QObject *target, const QVariant &from, const QVariant &to);
 
 private:
     friend class EditCommand;
     friend class TableCommand;
 
+    void recordEdit(EditCommand::Kind kind, QObject *target, const QVariant &from, const QVariant &to);
     // What the undo steps do to the table.
     void applyEdit(EditCommand::Kind kind, QObject *target, const QVariant &value);
     void withdraw(QWidget *element);
