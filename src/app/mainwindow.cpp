@@ -3,6 +3,7 @@
 
 #include "aboutdialog.h"
 #include "decisionfile.h"
+#include "liveanalysis.h"
 #include "newdialog.h"
 #include "startup.h"
 #include "tabelement.h"
@@ -42,6 +43,8 @@ MainWindow::MainWindow(QWidget *parent)
 {
     ui->setupUi(this);
     connect(ui->actionExit, &QAction::triggered, this, &MainWindow::close);
+    // The Analysis dock must exist before the saved state is restored.
+    m_analysis = new LiveAnalysis(this, ui->tabWidget);
 
     loadSettings();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::writeSettings);
@@ -70,6 +73,7 @@ MainWindow::MainWindow(QWidget *parent)
 MainWindow::~MainWindow()
 {
     // The pages die in the base class's destructor, after this object.
+    delete m_analysis;
     ui->tabWidget->tabBar()->disconnect(this);
     ui->tabWidget->disconnect(this);
     delete ui;

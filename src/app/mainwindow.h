@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 
+class LiveAnalysis;
 class TabElement;
 
 namespace Ui {
@@ -51,6 +52,7 @@ private:
     bool saveDecisionToFile(TabElement *decision, const QString &fileName);
 
     Ui::MainWindow *ui;
+    LiveAnalysis *m_analysis = nullptr;
 };
 
 #endif // MAINWINDOW_H
