@@ -156,11 +156,16 @@ void TestMainWindow::menusAndToolBar()
     QCOMPARE(entries(toolBar->actions()),
              QStringList({"actionNew", "actionOpen", "actionSave", "actionSave_as", "|",
                           "actionMake_decision", "|", "actionAbout"}));
-    // The window's context menu lists the tool bar by its title.
+    // The window's context menu lists the analysis dock and the tool bar by
+    // their titles.
     QScopedPointer<QMenu> popup(window.createPopupMenu());
     QVERIFY(popup);
-    QCOMPARE(popup->actions().size(), 1);
-    QCOMPARE(popup->actions().first()->text(), QStringLiteral("Tool bar"));
+    QStringList listed;
+    for (const QAction *action : popup->actions()) {
+        if (!action->isSeparator())
+            listed << action->text();
+    }
+    QCOMPARE(listed, QStringList({"Analysis", "Tool bar"}));
 }
 
 void TestMainWindow::actions_data()

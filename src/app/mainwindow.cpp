@@ -3,6 +3,7 @@
 
 #include "aboutdialog.h"
 #include "decisionfile.h"
+#include "liveanalysis.h"
 #include "newdialog.h"
 #include "recoverykeeper.h"
 #include "startup.h"
@@ -58,6 +59,8 @@ MainWindow::MainWindow(QWidget *parent)
     // a session that crashed once the window is shown. Made after the pages'
     // tab widget, so that it outlives the pages when the window goes.
     recovery = new RecoveryKeeper(this, [this](const QString &title) { return addDecisionPage(title); });
+    // The Analysis dock must exist before the saved state is restored.
+    m_analysis = new LiveAnalysis(this, ui->tabWidget);
 
     loadSettings();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::writeSettings);
@@ -89,6 +92,7 @@ MainWindow::MainWindow(QWidget *parent)
 MainWindow::~MainWindow()
 {
     // The pages die in the base class's destructor, after this object.
+    delete m_analysis;
     ui->tabWidget->tabBar()->disconnect(this);
     ui->tabWidget->disconnect(this);
     delete ui;

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 
 class RecoveryKeeper;
+class LiveAnalysis;
 class TabElement;
 class QUndoGroup;
 
@@ -61,6 +62,7 @@ private:
     // The undo histories of all pages; the current page's is the active one.
     QUndoGroup *m_undoGroup = nullptr;
     RecoveryKeeper *recovery = nullptr;
+    LiveAnalysis *m_analysis = nullptr;
 };
 
 #endif // MAINWINDOW_H
