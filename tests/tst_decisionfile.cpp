@@ -403,7 +403,7 @@ void TestDecisionFile::reopenedDecisionContinuesNumbering()
     QVERIFY(reopened.isChanged());
 }
 
-// After a reopen the ids restart from the elements read, so the designed
+// After a reopen the ids restart from the elements read, so the usual
 // number of a new element can be one that a kept element already shows.
 void TestDecisionFile::reopenedDecisionNamesNewElementsApart()
 {
@@ -435,7 +435,7 @@ void TestDecisionFile::reopenedDecisionNamesNewElementsApart()
     QStringList criteria;
     for (const CriteriaElement *criterion : reopened.criteria())
         criteria << criterion->title();
-    // The designed number (3) is taken, 4 is free.
+    // The usual number (3) is taken, 4 is free.
     QCOMPARE(criteria,
              QStringList({QStringLiteral("Criateria 2"), QStringLiteral("Criateria 3"),
                           QStringLiteral("Criateria 4")}));

@@ -549,6 +549,9 @@ void TestElements::ratingButtonShowsTheDescription()
     QCOMPARE(button->toolTip(),
              QStringLiteral("<p style=\"white-space:pre-wrap\">") + longText.toHtmlEscaped() +
                      QStringLiteral("</p>"));
+    // Markup shows as typed.
+    rating.setDescription(QStringLiteral("<b>bold</b>"));
+    QCOMPARE(button->toolTip(), QStringLiteral("<p style=\"white-space:pre-wrap\">&lt;b&gt;bold&lt;/b&gt;</p>"));
     rating.setDescription(QString());
     QCOMPARE(button->toolTip(), empty);
 }

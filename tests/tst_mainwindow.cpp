@@ -390,7 +390,7 @@ void TestMainWindow::longTitlesGetShortLabels()
     QVERIFY(label.startsWith(QLatin1String("Where to go")));
     QVERIFY(label.endsWith(QLatin1String("for how long")));
     QVERIFY(label.contains(QChar(0x2026)));
-    QCOMPARE(bar->tabToolTip(0), title);
+    QVERIFY(bar->tabToolTip(0).contains(title));
     QCOMPARE(bar->tabText(1), QStringLiteral("Car"));
     QCOMPARE(bar->tabToolTip(1), QStringLiteral("Car"));
     // Far narrower than the whole title, and both tabs fit side by side.
@@ -401,7 +401,7 @@ void TestMainWindow::longTitlesGetShortLabels()
     QTest::mouseClick(window.decisionAt(0)->findChild<QToolButton *>(QStringLiteral("add_crit_button")),
                       Qt::LeftButton);
     QVERIFY(bar->tabText(0).endsWith(QLatin1String("long*")));
-    QCOMPARE(bar->tabToolTip(0), title);
+    QVERIFY(bar->tabToolTip(0).contains(title));
 }
 
 void TestMainWindow::labelsFollowTheirDecision()

@@ -420,7 +420,7 @@ private:
         m_touched << decision;
         const int count = decision->criteria().size();
         int number = ++numbering(decision).criteria;
-        // The designed number, or the next one that no criterion shows yet.
+        // The usual number, or the next one that no criterion shows yet.
         QStringList taken;
         for (const CriteriaElement *criterion : decision->criteria())
             taken << criterion->title();

@@ -8,6 +8,7 @@
 #include "recoverykeeper.h"
 #include "startup.h"
 #include "tabelement.h"
+#include "tooltiptext.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -205,7 +206,7 @@ void MainWindow::setPageLabel(int index, const QString &caption, const QString &
                               metrics.elidedText(caption, Qt::ElideMiddle,
                                                  MaxLabelChars * metrics.averageCharWidth(),
                                                  Qt::TextShowMnemonic));
-    ui->tabWidget->setTabToolTip(index, title);
+    ui->tabWidget->setTabToolTip(index, toolTipText(title));
 }
 
 void MainWindow::createNewDecision(QString p_Name)

@@ -148,10 +148,18 @@ bool DecisionFile::read(const QString &path, QString *text, QString *reason, Sta
         return refuse();
     // Whatever size the file claims, one byte past the bound is enough to
     // refuse it.
-    const QByteArray bytes = file.read(MaxFileSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        why = file.errorString();
-        return refuse();
+    QByteArray bytes;
+    bytes.reserve(int(qBound<qint64>(0, file.size(), MaxFileSize) + 1));
+    char chunk[64 * 1024];
+    while (bytes.size() <= MaxFileSize) {
+        const qint64 count = file.read(chunk, qMin<qint64>(sizeof chunk, MaxFileSize + 1 - bytes.size()));
+        if (count < 0) {
+            why = file.errorString();
+            return refuse();
+        }
+        if (count == 0)
+            break;
+        bytes.append(chunk, int(count));
     }
     file.close();
     if (bytes.size() > MaxFileSize) {

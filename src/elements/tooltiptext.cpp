@@ -1,5 +1,7 @@
 #include "tooltiptext.h"
 
+#include <QTextDocument>
+
 namespace {
 
 constexpr int LongText = 80;
@@ -8,7 +10,9 @@ constexpr int LongText = 80;
 
 QString toolTipText(const QString &text)
 {
-    if (text.size() <= LongText && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+    // A text that looks like markup would be shown as markup.
+    if (text.size() <= LongText && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')) &&
+        !Qt::mightBeRichText(text))
         return text;
     return QStringLiteral("<p style=\"white-space:pre-wrap\">") + text.toHtmlEscaped() +
             QStringLiteral("</p>");
