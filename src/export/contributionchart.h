@@ -1,0 +1,38 @@
+#ifndef CONTRIBUTIONCHART_H
+#define CONTRIBUTIONCHART_H
+
+#include "decisionsnapshot.h"
+
+#include <QColor>
+#include <QRectF>
+#include <QVector>
+
+class QFontMetricsF;
+class QPainter;
+
+// Paints how much each criterion adds to or takes from every option's score:
+// one bar per option, the criteria's parts stacked to the right of zero for
+// positive contributions and to the left for negative ones, with the score at
+// the end and a legend of the criteria below. Paints on any QPainter, so the
+// same picture goes on screen, into a PDF and onto paper.
+class ContributionChart
+{
+public:
+    explicit ContributionChart(const DecisionSnapshot &decision);
+
+    // The height the chart needs at width with the given font.
+    qreal heightFor(qreal width, const QFontMetricsF &metrics) const;
+    // Paints into rect with the painter's font; text and axis in textColour.
+    void paint(QPainter *painter, const QRectF &rect, const QColor &textColour) const;
+
+    // A fixed palette that colour-blind readers can tell apart.
+    static QColor criterionColour(int criterion);
+
+private:
+    QVector<QRectF> legendItems(qreal width, const QFontMetricsF &metrics) const;
+
+    DecisionSnapshot m_decision;
+    QVector<int> m_scores;
+};
+
+#endif // CONTRIBUTIONCHART_H
