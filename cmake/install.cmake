@@ -34,7 +34,7 @@ set(PALVENOR_DESCRIPTION_PARAGRAPHS
     "Several decisions can be open at once, each on its own tab, and each is saved as a plain XML file."
 )
 
-install(TARGETS palvenor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime)
+install(TARGETS palvenor palvenor-report RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime)
 
 if(NOT UNIX OR APPLE)
     return()
@@ -136,6 +136,7 @@ configure_file(${_palvenor_linux_in}/org.korvell.Palvenor.desktop.in
 configure_file(${_palvenor_linux_in}/org.korvell.Palvenor.metainfo.xml.in
                ${_palvenor_linux_out}/${PALVENOR_APP_ID}.metainfo.xml @ONLY)
 configure_file(${_palvenor_linux_in}/palvenor.1.in ${_palvenor_linux_out}/${PALVENOR_EXECUTABLE}.1 @ONLY)
+configure_file(${_palvenor_linux_in}/palvenor-report.1.in ${_palvenor_linux_out}/palvenor-report.1 @ONLY)
 configure_file(${_palvenor_linux_in}/changelog.in ${_palvenor_linux_out}/changelog @ONLY)
 configure_file(${_palvenor_linux_in}/copyright.in ${_palvenor_linux_out}/copyright @ONLY)
 
@@ -146,7 +147,7 @@ if(NOT PALVENOR_GZIP)
     message(FATAL_ERROR "gzip is needed to install the manual page and the changelog")
 endif()
 set(_palvenor_compressed)
-foreach(file IN ITEMS ${PALVENOR_EXECUTABLE}.1 changelog)
+foreach(file IN ITEMS ${PALVENOR_EXECUTABLE}.1 palvenor-report.1 changelog)
     add_custom_command(OUTPUT ${_palvenor_linux_out}/${file}.gz
                        COMMAND ${PALVENOR_GZIP} -9 -n -c ${_palvenor_linux_out}/${file}
                                > ${_palvenor_linux_out}/${file}.gz
@@ -165,7 +166,7 @@ foreach(size IN ITEMS 16 24 32 48 64 96 128 256)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             COMPONENT Runtime)
 endforeach()
-install(FILES ${_palvenor_linux_out}/${PALVENOR_EXECUTABLE}.1.gz
+install(FILES ${_palvenor_linux_out}/${PALVENOR_EXECUTABLE}.1.gz ${_palvenor_linux_out}/palvenor-report.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Runtime)
 # Debian wants both in the package's own doc folder, named after the package.
 install(FILES ${_palvenor_linux_out}/copyright ${_palvenor_linux_out}/changelog.gz

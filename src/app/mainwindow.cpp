@@ -8,7 +8,6 @@
 #include "tabelement.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -247,26 +246,10 @@ void MainWindow::open()
 
 void MainWindow::openFile(QString p_FileName)
 {
-    QFile file(p_FileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        QMessageBox::warning(this, tr("Error"),
-                             tr("Can not open file %1: %2").arg(p_FileName, file.errorString()));
-        return;
-    }
-    // Refuse what cannot be a decision file before building anything, so
-    // that it cannot take the other open decisions down with it.
-    if (file.size() > DecisionFile::MaxFileSize) {
-        QMessageBox::warning(this, tr("Error"),
-                             tr("Can not open file %1: it is larger than %2 MB.")
-                                     .arg(p_FileName)
-                                     .arg(DecisionFile::MaxFileSize / (1024 * 1024)));
-        return;
-    }
-    const QString text = DecisionFile::decode(file.readAll());
-    file.close();
+    QString text;
     QString reason;
-    if (!DecisionFile::checkLimits(text, &reason)) {
-        QMessageBox::warning(this, tr("Error"), tr("Can not open file %1: %2.").arg(p_FileName, reason));
+    if (!DecisionFile::read(p_FileName, &text, &reason)) {
+        QMessageBox::warning(this, tr("Error"), tr("Can not open file %1: %2").arg(p_FileName, reason));
         return;
     }
 

@@ -1,8 +1,38 @@
 #include "decisionfile.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSaveFile>
 #include <QXmlStreamReader>
+
+bool DecisionFile::read(const QString &path, QString *text, QString *reason)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (reason)
+            *reason = file.errorString();
+        return false;
+    }
+    // Refuse what cannot be a decision file before building anything, so
+    // that it cannot take the other open decisions down with it.
+    if (file.size() > MaxFileSize) {
+        if (reason) {
+            *reason = QCoreApplication::translate("DecisionFile", "it is larger than %1 MB.")
+                              .arg(MaxFileSize / (1024 * 1024));
+        }
+        return false;
+    }
+    const QString decoded = decode(file.readAll());
+    file.close();
+    QString why;
+    if (!checkLimits(decoded, &why)) {
+        if (reason)
+            *reason = why + QLatin1Char('.');
+        return false;
+    }
+    *text = decoded;
+    return true;
+}
 
 QString DecisionFile::decode(const QByteArray &bytes)
 {

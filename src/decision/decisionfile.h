@@ -17,6 +17,12 @@ public:
     static constexpr int MaxOptions = 1000;
     static constexpr qint64 MaxCells = 250000;
 
+    // Reads a decision file as "Open..." does: opens it, refuses what is too
+    // big to be a decision, decodes it and checks the limits above. False,
+    // with a reason that completes "Can not open file NAME: ", when it cannot
+    // be opened or is refused.
+    static bool read(const QString &path, QString *text, QString *reason = nullptr);
+
     // UTF-8, up to the first zero byte; a byte-order mark at the start is skipped.
     static QString decode(const QByteArray &bytes);
 

@@ -2,15 +2,17 @@
 #include "ui_tabelement.h"
 
 #include "criteriaelement.h"
+#include "decisionreader.h"
+#include "decisionsnapshot.h"
 #include "headelement.h"
 #include "ratingelement.h"
 #include "textfilter.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPointer>
-#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <limits>
@@ -168,6 +170,8 @@ void TabElement::setChanged(bool value)
         emit titleLoaded(caption, m_tabIndex);
     }
     qCDebug(lcChanged) << value;
+    if (value)
+        emit contentChanged();
 }
 
 QList<CriteriaElement *> TabElement::criteria() const
@@ -287,6 +291,46 @@ void TabElement::removeHeadClicked(HeadElement *p_Element)
     setChanged(true);
 }
 
+DecisionSnapshot TabElement::snapshot() const
+{
+    DecisionSnapshot snapshot;
+    snapshot.title = m_title;
+    const QList<CriteriaElement *> column = criteria();
+    const QList<HeadElement *> row = options();
+
+    // The cell of a criterion and an option is the one registered with both;
+    // cells of removed elements may still sit in the lists of the others
+    // until their deletion runs.
+    QHash<const RatingElement *, int> optionOf;
+    optionOf.reserve(column.size() * row.size());
+    for (int o = 0; o < row.size(); ++o) {
+        for (const RatingElement *rating : row.at(o)->ratings())
+            optionOf.insert(rating, o);
+    }
+
+    snapshot.options.reserve(row.size());
+    for (const HeadElement *option : row)
+        snapshot.options.append({option->title(), option->description()});
+    snapshot.criteria.reserve(column.size());
+    snapshot.ratings.reserve(column.size());
+    snapshot.cellDescriptions.reserve(column.size());
+    for (const CriteriaElement *criterion : column) {
+        snapshot.criteria.append({criterion->title(), criterion->description(), criterion->value()});
+        QVector<int> ratings(row.size(), 0);
+        QVector<QString> descriptions(row.size());
+        for (const RatingElement *rating : criterion->ratings()) {
+            const auto found = optionOf.constFind(rating);
+            if (found == optionOf.constEnd())
+                continue;
+            ratings[found.value()] = rating->value();
+            descriptions[found.value()] = rating->description();
+        }
+        snapshot.ratings.append(ratings);
+        snapshot.cellDescriptions.append(descriptions);
+    }
+    return snapshot;
+}
+
 QString TabElement::decisionReport() const
 {
     const QList<HeadElement *> row = options();
@@ -398,55 +442,41 @@ void TabElement::fromXML(QString p_XML)
     if (wasShown)
         hide();
 
-    const QLatin1String decisionName("DECISION");
-    const QLatin1String criteriaName("CRITERIA");
-    const QLatin1String optionName("OPTION");
-    const QChar separator(QLatin1Char(';'));
-
-    QXmlStreamReader reader(p_XML);
+    DecisionReader reader(p_XML);
     m_sinceEvents.start();
     while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement()) {
-            const QStringRef name = reader.name();
-            const QXmlStreamAttributes attributes = reader.attributes();
-            if (name == decisionName) {
-                setTitle(attributes.value(QLatin1String("TITLE")).toString());
-            } else if (name == criteriaName) {
-                CriteriaElement *criterion = createCriteria();
-                criterion->setDescription(attributes.value(QLatin1String("DESCRIPTION")).toString());
-                criterion->setTitle(attributes.value(QLatin1String("TITLE")).toString());
-                criterion->setValue(attributes.value(QLatin1String("VALUE")).toInt(nullptr, 10));
-                // Options read before it need a cell for it too, or the table
-                // would have holes that the next save turns into lost ratings.
-                addCriteriaRatings(criterion);
-            } else if (name == optionName) {
-                HeadElement *option = createHeading();
-                option->setDescrption(attributes.value(QLatin1String("DESCRIPTION")).toString());
-                option->setTitle(attributes.value(QLatin1String("TITLE")).toString());
-
-                const QVector<QStringRef> valueParts =
-                        attributes.value(QLatin1String("VALUES")).split(separator);
-                QList<int> values;
-                values.reserve(valueParts.size());
-                for (const QStringRef &part : valueParts)
-                    values.append(part.toInt(nullptr, 10));
-
-                addHeadingRatings(option, values);
-                if (!alive)
-                    return;
-                if (m_cancelLoading)
-                    break;
-                option->setValues(values);
-
-                const QVector<QStringRef> descriptionParts =
-                        attributes.value(QLatin1String("DESCRIPTIONS")).split(separator);
-                QStringList descriptions;
-                descriptions.reserve(descriptionParts.size());
-                for (const QStringRef &part : descriptionParts)
-                    descriptions.append(part.toString());
-                option->setDescriptions(descriptions);
+        switch (reader.readNext()) {
+        case DecisionReader::Title:
+            setTitle(reader.title());
+            break;
+        case DecisionReader::Criterion: {
+            const DecisionReader::CriterionItem &item = reader.criterion();
+            CriteriaElement *criterion = createCriteria();
+            criterion->setDescription(item.description);
+            criterion->setTitle(item.title);
+            criterion->setValue(item.importance);
+            // Options read before it need a cell for it too, or the table
+            // would have holes that the next save turns into lost ratings.
+            addCriteriaRatings(criterion);
+            break;
+        }
+        case DecisionReader::Option: {
+            const DecisionReader::OptionItem &item = reader.option();
+            HeadElement *option = createHeading();
+            option->setDescrption(item.description);
+            option->setTitle(item.title);
+            addHeadingRatings(option, item.values);
+            if (!alive)
+                return;
+            // Stopped, the option keeps what it has; the loop ends below.
+            if (!m_cancelLoading) {
+                option->setValues(item.values);
+                option->setDescriptions(item.descriptions);
             }
+            break;
+        }
+        case DecisionReader::Other:
+            break;
         }
         if (!runPendingEvents()) {
             if (!alive)
@@ -455,12 +485,8 @@ void TabElement::fromXML(QString p_XML)
         }
     }
 
-    if (reader.hasError()) {
-        m_loadError = tr("line %1, column %2: %3")
-                              .arg(reader.lineNumber())
-                              .arg(reader.columnNumber())
-                              .arg(reader.errorString());
-    }
+    if (reader.hasError())
+        m_loadError = reader.errorString();
     m_loading = false;
 
     if (wasShown) {

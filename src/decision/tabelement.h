@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+struct DecisionSnapshot;
 class CriteriaElement;
 class HeadElement;
 class RatingElement;
@@ -37,6 +38,9 @@ public:
     QList<CriteriaElement *> criteria() const;
     QList<HeadElement *> options() const;
 
+    // The decision's content as plain values, in table order.
+    DecisionSnapshot snapshot() const;
+
     // The text that "Make decision" shows.
     QString decisionReport() const;
 
@@ -51,6 +55,9 @@ public:
 
 signals:
     void titleLoaded(QString p_Caption, int p_Index);
+    // Emitted on every edit of the content (each time the decision is
+    // marked changed), possibly many times for one user action.
+    void contentChanged();
 
 public slots:
     void setTitle(QString value);

@@ -40,10 +40,12 @@ trap 'rm -rf "$work"' EXIT
 expected="$work/expected"
 {
     echo "usr/bin/$package"
+    echo "usr/bin/$package-report"
     echo "usr/share/applications/$app_id.desktop"
     echo "usr/share/doc/$package/changelog.gz"
     echo "usr/share/doc/$package/copyright"
     echo "usr/share/man/man1/$package.1.gz"
+    echo "usr/share/man/man1/$package-report.1.gz"
     for size in 16 24 32 48 64 96 128 256; do
         echo "usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
     done
@@ -65,9 +67,15 @@ DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 (cd "$stage" && find . \( -type f -o -type l \) -printf '%P\n' | LC_ALL=C sort) >"$work/installed"
 check_file_list "the staged installation" "$work/installed"
 
-[ -x "$stage/usr/bin/$package" ] || fail "usr/bin/$package is not executable"
-if readelf -d "$stage/usr/bin/$package" | grep -E 'R(UN)?PATH' | grep -qF -e "$build" -e "$root"; then
-    fail "the installed program still points into the build or source tree"
+for program in "$package" "$package-report"; do
+    [ -x "$stage/usr/bin/$program" ] || fail "usr/bin/$program is not executable"
+    if readelf -d "$stage/usr/bin/$program" | grep -E 'R(UN)?PATH' | grep -qF -e "$build" -e "$root"; then
+        fail "the installed $program still points into the build or source tree"
+    fi
+done
+# The report tool runs where no display is: it must not need the widgets.
+if readelf -d "$stage/usr/bin/$package-report" | grep NEEDED | grep -qE 'libQt[56]Widgets'; then
+    fail "usr/bin/$package-report needs Qt's widgets"
 fi
 for size in 16 24 32 48 64 96 128 256; do
     icon="$stage/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
@@ -75,7 +83,8 @@ for size in 16 24 32 48 64 96 128 256; do
         || fail "$icon is not a $size x $size PNG: $(file -b "$icon")"
 done
 
-for file in "usr/share/man/man1/$package.1.gz" "usr/share/doc/$package/changelog.gz"; do
+for file in "usr/share/man/man1/$package.1.gz" "usr/share/man/man1/$package-report.1.gz" \
+            "usr/share/doc/$package/changelog.gz"; do
     gzip -t "$stage/$file" || fail "$file is not a valid gzip file"
 done
 changelog_version="$(zcat "$stage/usr/share/doc/$package/changelog.gz" | dpkg-parsechangelog -l - -S Version)"

@@ -1,0 +1,26 @@
+#ifndef ANALYSISREPORT_H
+#define ANALYSISREPORT_H
+
+#include "decisionanalysis.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The analysis of a decision written out: one line for the status bar, a
+// text report for people and a JSON object for programs.
+namespace AnalysisReport {
+
+// "Best: Model A by 7", "Best: Model A" (the only option), "Tie: Model A,
+// Model B at 20"; empty without options.
+QString verdict(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis);
+
+// Criteria, options, the verdict and every rating cell, in aligned columns.
+QString text(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis);
+
+// One UTF-8 JSON object with the keys title, criteria, options, best, margin
+// and cells (indices 0-based, in file order).
+QByteArray json(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis);
+
+} // namespace AnalysisReport
+
+#endif // ANALYSISREPORT_H

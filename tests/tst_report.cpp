@@ -1,0 +1,312 @@
+#include "analysisreport.h"
+#include "decisionanalysis.h"
+#include "decisionfile.h"
+#include "decisionreader.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run
+{
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run runReport(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(PALVENOR_REPORT), arguments);
+    Run run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.status = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+QStringList keysOf(const QJsonObject &object)
+{
+    QStringList keys = object.keys();
+    keys.sort();
+    return keys;
+}
+
+QJsonArray ints(std::initializer_list<int> values)
+{
+    QJsonArray array;
+    for (int value : values)
+        array.append(value);
+    return array;
+}
+
+} // namespace
+
+// The command-line tool, run as a user runs it, on the test fixtures.
+class TestReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void jsonOfExample();
+    void jsonOfEveryFixture_data();
+    void jsonOfEveryFixture();
+    void jsonReadByPython();
+    void textOfExample();
+    void outputFile();
+    void refusals_data();
+    void refusals();
+    void needsNoWidgets_data();
+    void needsNoWidgets();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestReport::jsonOfExample()
+{
+    const Run run = runReport({QStringLiteral("--format"), QStringLiteral("json"),
+                               fixturePath(QStringLiteral("new-laptop.xml"))});
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(run.out, &error);
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+    const QJsonObject report = document.object();
+    QCOMPARE(keysOf(report),
+             (QStringList {QStringLiteral("best"), QStringLiteral("cells"), QStringLiteral("criteria"),
+                           QStringLiteral("margin"), QStringLiteral("options"), QStringLiteral("title")}));
+    QCOMPARE(report.value(QLatin1String("title")).toString(), QStringLiteral("New laptop"));
+    QCOMPARE(report.value(QLatin1String("best")).toArray(), ints({0}));
+    QCOMPARE(report.value(QLatin1String("margin")).toInt(), 18);
+
+    const QJsonArray criteria = report.value(QLatin1String("criteria")).toArray();
+    QCOMPARE(criteria.size(), 2);
+    const QJsonObject price = criteria.at(0).toObject();
+    QCOMPARE(keysOf(price),
+             (QStringList {QStringLiteral("importance"), QStringLiteral("importance_range"),
+                           QStringLiteral("title")}));
+    QCOMPARE(price.value(QLatin1String("title")).toString(), QStringLiteral("Price"));
+    QCOMPARE(price.value(QLatin1String("importance")).toInt(), 5);
+    QCOMPARE(price.value(QLatin1String("importance_range")).toArray(), ints({3, 5}));
+    QCOMPARE(criteria.at(1).toObject().value(QLatin1String("importance_range")).toArray(), ints({1, 4}));
+
+    const QJsonArray options = report.value(QLatin1String("options")).toArray();
+    QCOMPARE(options.size(), 2);
+    const QJsonObject modelB = options.at(1).toObject();
+    QCOMPARE(keysOf(modelB),
+             (QStringList {QStringLiteral("dominated_by"), QStringLiteral("rank"), QStringLiteral("score"),
+                           QStringLiteral("title")}));
+    QCOMPARE(modelB.value(QLatin1String("title")).toString(), QStringLiteral("Model B"));
+    QCOMPARE(modelB.value(QLatin1String("score")).toInt(), 0);
+    QCOMPARE(modelB.value(QLatin1String("rank")).toInt(), 2);
+    QCOMPARE(modelB.value(QLatin1String("dominated_by")).toArray(), QJsonArray());
+
+    // Criterion by criterion: Price/A, Price/B, Weight/A, Weight/B.
+    const QJsonArray cells = report.value(QLatin1String("cells")).toArray();
+    QCOMPARE(cells.size(), 4);
+    const QJsonObject priceB = cells.at(1).toObject();
+    QCOMPARE(keysOf(priceB),
+             (QStringList {QStringLiteral("contribution"), QStringLiteral("criterion"),
+                           QStringLiteral("flip_to"), QStringLiteral("option"), QStringLiteral("rating")}));
+    QCOMPARE(priceB.value(QLatin1String("criterion")).toInt(), 0);
+    QCOMPARE(priceB.value(QLatin1String("option")).toInt(), 1);
+    QCOMPARE(priceB.value(QLatin1String("rating")).toInt(), -2);
+    QCOMPARE(priceB.value(QLatin1String("contribution")).toInt(), -10);
+    QCOMPARE(priceB.value(QLatin1String("flip_to")).toInt(), 2);
+    const QJsonObject weightA = cells.at(2).toObject();
+    QCOMPARE(weightA.value(QLatin1String("criterion")).toInt(), 1);
+    QCOMPARE(weightA.value(QLatin1String("option")).toInt(), 0);
+    QVERIFY(weightA.value(QLatin1String("flip_to")).isNull());
+}
+
+void TestReport::jsonOfEveryFixture_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const char *folder : {"/tests/fuzz_corpus", "/tests/data"}) {
+        QDirIterator it(QStringLiteral(PALVENOR_SOURCE_DIR) + QLatin1String(folder), QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QTest::newRow(qPrintable(QDir(QStringLiteral(PALVENOR_SOURCE_DIR)).relativeFilePath(path)))
+                    << path;
+        }
+    }
+}
+
+// Every fixture the reader takes gives a report of its whole table; every
+// other one fails with the reader's reason.
+void TestReport::jsonOfEveryFixture()
+{
+    QFETCH(QString, path);
+    DecisionSnapshot snapshot;
+    QString reason;
+    const bool readable = DecisionReader::snapshotFromFile(path, &snapshot, &reason);
+    const Run run = runReport({QStringLiteral("--format=json"), path});
+    if (!readable) {
+        QCOMPARE(run.status, 1);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(QString::fromUtf8(run.err).contains(reason), run.err.constData());
+        return;
+    }
+    QCOMPARE(run.status, 0);
+    const QJsonObject report = QJsonDocument::fromJson(run.out).object();
+    QCOMPARE(report.value(QLatin1String("title")).toString(), snapshot.title);
+    QCOMPARE(report.value(QLatin1String("criteria")).toArray().size(), snapshot.criteria.size());
+    QCOMPARE(report.value(QLatin1String("options")).toArray().size(), snapshot.options.size());
+    QCOMPARE(report.value(QLatin1String("cells")).toArray().size(),
+             snapshot.criteria.size() * snapshot.options.size());
+    QCOMPARE(report.value(QLatin1String("margin")).isNull(), snapshot.options.size() < 2);
+    QCOMPARE(run.out, AnalysisReport::json(snapshot, analyseDecision(snapshot)));
+}
+
+// Another JSON reader than Qt's takes the output as it is, also with text
+// outside ASCII and characters JSON must escape.
+void TestReport::jsonReadByPython()
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        QSKIP("python3 is not installed");
+    QVERIFY(m_dir.isValid());
+    const QString path = m_dir.filePath(QStringLiteral("quoted.xml"));
+    QVERIFY(writeBytes(
+            path,
+            QByteArrayLiteral(
+                    "<?xml version=\"1.0\"?>\n<DECISION TITLE=\"Caf\xC3\xA9 &quot;\\&quot; &#9;tab\">\n"
+                    "    <CRITERIA TITLE=\"\xE2\x82\xAC price\" DESCRIPTION=\"\" VALUE=\"3\"/>\n"
+                    "    <OPTION TITLE=\"A&#10;line\" DESCRIPTION=\"\" DESCRIPTIONS=\"\" VALUES=\"2\"/>\n"
+                    "    <OPTION TITLE=\"B\" DESCRIPTION=\"\" DESCRIPTIONS=\"\" "
+                    "VALUES=\"2\"/>\n</DECISION>\n")));
+    const QString script = QStringLiteral(
+            "import json, sys\n"
+            "r = json.load(sys.stdin)\n"
+            "assert sorted(r) == ['best', 'cells', 'criteria', 'margin', 'options', 'title'], sorted(r)\n"
+            "assert r['title'] == 'Caf\\u00e9 \"\\\\\" \\ttab', repr(r['title'])\n"
+            "assert r['criteria'][0] == {'title': '\\u20ac price', 'importance': 3, 'importance_range': [1, "
+            "5]}\n"
+            "assert r['options'][0]['title'] == 'A\\nline'\n"
+            "assert r['best'] == [0, 1] and r['margin'] == 0\n"
+            "assert r['cells'][1] == {'criterion': 0, 'option': 1, 'rating': 2, 'contribution': 6, "
+            "'flip_to': 3}\n");
+    QProcess report;
+    QProcess check;
+    report.setStandardOutputProcess(&check);
+    report.start(QStringLiteral(PALVENOR_REPORT), {QStringLiteral("--format"), QStringLiteral("json"), path});
+    check.start(python, {QStringLiteral("-c"), script});
+    QVERIFY(report.waitForFinished(60000));
+    QVERIFY(check.waitForFinished(60000));
+    QCOMPARE(report.exitCode(), 0);
+    QVERIFY2(check.exitCode() == 0, check.readAllStandardError().constData());
+}
+
+void TestReport::textOfExample()
+{
+    const Run run = runReport({fixturePath(QStringLiteral("new-laptop.xml"))});
+    QCOMPARE(run.status, 0);
+    const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'));
+    for (const char *line : {"Decision: New laptop", "  Price   5  3..5", "  Weight  2  1..4",
+                             "  Model A  18  1", "  Model B   0  2", "Best: Model A by 18",
+                             "  Price   Model A   4   20  at 0", "  Weight  Model B   5   10  none"}) {
+        QVERIFY2(lines.contains(QLatin1String(line)), line);
+    }
+}
+
+void TestReport::outputFile()
+{
+    QVERIFY(m_dir.isValid());
+    const QString target = m_dir.filePath(QStringLiteral("report.json"));
+    Run run = runReport({QStringLiteral("-o"), target, QStringLiteral("--format"), QStringLiteral("json"),
+                         fixturePath(QStringLiteral("new-laptop.xml"))});
+    QCOMPARE(run.status, 0);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY(QJsonDocument::fromJson(readBytes(target)).isObject());
+
+    // An output that cannot be written is reported and fails.
+    const QString missing = m_dir.filePath(QStringLiteral("no/such/folder/report.txt"));
+    run = runReport({QStringLiteral("-o"), missing, fixturePath(QStringLiteral("new-laptop.xml"))});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(QString::fromUtf8(run.err).contains(missing), run.err.constData());
+}
+
+void TestReport::refusals_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    QVERIFY(m_dir.isValid());
+
+    const QString big = m_dir.filePath(QStringLiteral("big.xml"));
+    QByteArray padding(int(DecisionFile::MaxFileSize) + 1, ' ');
+    padding.replace(0, 10, "<DECISION>");
+    QVERIFY(writeBytes(big, padding));
+    const QString wide = m_dir.filePath(QStringLiteral("wide.xml"));
+    QVERIFY(writeBytes(wide,
+                       "<DECISION>" + QByteArrayLiteral("<OPTION/>").repeated(DecisionFile::MaxOptions + 1) +
+                               "</DECISION>"));
+    const QString missing = m_dir.filePath(QStringLiteral("missing.xml"));
+    const QString truncated = QStringLiteral(PALVENOR_SOURCE_DIR "/tests/fuzz_corpus/truncated.xml");
+
+    QTest::newRow("missing file") << QStringList {missing} << 1 << missing;
+    QTest::newRow("folder") << QStringList {m_dir.path()} << 1 << m_dir.path();
+    QTest::newRow("too big") << QStringList {big} << 1 << QStringLiteral("larger than 8 MB");
+    QTest::newRow("too many options") << QStringList {wide} << 1 << QStringLiteral("more than 1000 options");
+    QTest::newRow("damaged") << QStringList {truncated} << 1
+                             << QStringLiteral("damaged or not a decision file (line");
+    QTest::newRow("no file") << QStringList {} << 2 << QStringLiteral("one decision file");
+    QTest::newRow("two files") << QStringList {truncated, truncated} << 2
+                               << QStringLiteral("one decision file");
+    QTest::newRow("unknown format") << QStringList {QStringLiteral("--format=xls"), truncated} << 2
+                                    << QStringLiteral("Unknown format 'xls'");
+    QTest::newRow("unknown option") << QStringList {QStringLiteral("--colour"), truncated} << 2
+                                    << QStringLiteral("colour");
+}
+
+// Whatever keeps a file from being analysed ends with a reason on standard
+// error, nothing on standard output and a failing status.
+void TestReport::refusals()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    const Run run = runReport(arguments);
+    QCOMPARE(run.status, status);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err.constData());
+}
+
+void TestReport::needsNoWidgets_data()
+{
+    QTest::addColumn<QString>("library");
+    QTest::newRow("widgets") << QStringLiteral("Widgets");
+    QTest::newRow("gui") << QStringLiteral("Gui");
+}
+
+// The tool runs where there is no display, so it links no GUI library.
+void TestReport::needsNoWidgets()
+{
+    QFETCH(QString, library);
+    const QString readelf = QStandardPaths::findExecutable(QStringLiteral("readelf"));
+    if (readelf.isEmpty())
+        QSKIP("readelf is not installed");
+    QProcess process;
+    process.start(readelf, {QStringLiteral("-d"), QStringLiteral(PALVENOR_REPORT)});
+    QVERIFY(process.waitForFinished(60000));
+    const QString dynamic = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY(dynamic.contains(QLatin1String("libQt5Core")) || dynamic.contains(QLatin1String("libQt6Core")));
+    QVERIFY2(!dynamic.contains(QStringLiteral("libQt5%1").arg(library)), qPrintable(dynamic));
+    QVERIFY2(!dynamic.contains(QStringLiteral("libQt6%1").arg(library)), qPrintable(dynamic));
+}
+
+QTEST_GUILESS_MAIN(TestReport)
+#include "tst_report.moc"
