@@ -305,7 +305,10 @@ void TestExport::htmlReportReadsBack()
     QCOMPARE(rows.size(), 1);
     const QString text = rows.first().first();
     QVERIFY2(text.contains(decision.title), qPrintable(text.left(200)));
-    QVERIFY(text.contains(QStringLiteral("The best option is Flat \"A\", centre, with a score of 24.")));
+    QVERIFY(text.contains(QStringLiteral(
+            "The best option is Flat \"A\", centre, with a score of 24, 21 ahead of the next.")));
+    // The nearest change: Price's importance down to 2 makes @home the best.
+    QVERIFY(text.contains(QStringLiteral("Importance of Price, total from 5 to 2@home")));
     for (const DecisionSnapshot::Criterion &criterion : decision.criteria) {
         QVERIFY2(text.contains(criterion.title), qPrintable(criterion.title));
         QVERIFY2(text.contains(criterion.description.section(QLatin1Char('\n'), 0, 0)),
@@ -338,7 +341,8 @@ void TestExport::pdfReportHasTheTextOfEveryPart()
     const QString text = pdfText(path);
     for (const QString &expected :
          {decision.title, QStringLiteral("Verdict"), QStringLiteral("Ranking"), QStringLiteral("Importance"),
-          QStringLiteral("Contributions"), QStringLiteral("Descriptions"), QStringLiteral("Page 1 of")})
+          QStringLiteral("Contributions"), QStringLiteral("Nearest changes that alter the best option"),
+          QStringLiteral("Descriptions"), QStringLiteral("Page 1 of")})
         QVERIFY2(text.contains(expected), qPrintable(expected));
     for (const DecisionSnapshot::Criterion &criterion : decision.criteria)
         QVERIFY2(text.contains(criterion.title), qPrintable(criterion.title));
@@ -406,6 +410,8 @@ void TestExport::pdfTablesBreakWithTheirHeader()
         if (chart >= 0)
             break;
     }
+    // The report goes on to its end after the tables.
+    QVERIFY(pdfText(path, pages, pages).contains(QStringLiteral("Nothing is described.")));
     if (criteria > 40)
         QVERIFY2(tablePages > 1, "the long table should need more than one page");
     QVERIFY(headers >= slices);

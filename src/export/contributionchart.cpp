@@ -1,7 +1,5 @@
 #include "contributionchart.h"
 
-#include "scores.h"
-
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -20,7 +18,7 @@ constexpr qreal SwatchFactor = 0.8; // legend swatch size in lines of text
 
 ContributionChart::ContributionChart(const DecisionSnapshot &decision)
     : m_decision(decision)
-    , m_scores(Scores::of(decision))
+    , m_analysis(analyseDecision(decision))
 { }
 
 QColor ContributionChart::criterionColour(int criterion)
@@ -72,7 +70,7 @@ void ContributionChart::paint(QPainter *painter, const QRectF &rect, const QColo
         int up = 0;
         int down = 0;
         for (int c = 0; c < criteria; ++c) {
-            const int part = m_decision.rating(c, o) * m_decision.criteria.at(c).importance;
+            const int part = m_analysis.cells.at(c).at(o).contribution;
             (part > 0 ? up : down) += part;
         }
         positive = std::max(positive, up);
@@ -102,7 +100,7 @@ void ContributionChart::paint(QPainter *painter, const QRectF &rect, const QColo
         qreal right = zero;
         qreal left = zero;
         for (int c = 0; c < criteria; ++c) {
-            const int part = m_decision.rating(c, o) * m_decision.criteria.at(c).importance;
+            const int part = m_analysis.cells.at(c).at(o).contribution;
             if (part == 0)
                 continue;
             QRectF segment;
@@ -119,7 +117,8 @@ void ContributionChart::paint(QPainter *painter, const QRectF &rect, const QColo
         }
         painter->setPen(textColour);
         const QRectF score(rect.right() - scoreWidth, top, scoreWidth, rowHeight);
-        painter->drawText(score, Qt::AlignVCenter | Qt::AlignRight, QString::number(m_scores.value(o)));
+        painter->drawText(score, Qt::AlignVCenter | Qt::AlignRight,
+                          QString::number(m_analysis.options.at(o).score));
     }
 
     // The zero line over every row.

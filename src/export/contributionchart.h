@@ -1,7 +1,7 @@
 #ifndef CONTRIBUTIONCHART_H
 #define CONTRIBUTIONCHART_H
 
-#include "decisionsnapshot.h"
+#include "decisionanalysis.h"
 
 #include <QColor>
 #include <QRectF>
@@ -32,7 +32,7 @@ private:
     QVector<QRectF> legendItems(qreal width, const QFontMetricsF &metrics) const;
 
     DecisionSnapshot m_decision;
-    QVector<int> m_scores;
+    DecisionAnalysis m_analysis;
 };
 
 #endif // CONTRIBUTIONCHART_H

@@ -1,6 +1,6 @@
 #include "decisiontable.h"
 
-#include "scores.h"
+#include "decisionanalysis.h"
 
 QVector<QVector<QVariant>> DecisionTable::grid(const DecisionSnapshot &decision)
 {
@@ -21,8 +21,8 @@ QVector<QVector<QVariant>> DecisionTable::grid(const DecisionSnapshot &decision)
     }
 
     QVector<QVariant> scoreRow {tr("Score"), QString()};
-    for (const int score : Scores::of(decision))
-        scoreRow << score;
+    for (const DecisionAnalysis::Option &option : analyseDecision(decision).options)
+        scoreRow << option.score;
     rows << scoreRow;
     return rows;
 }

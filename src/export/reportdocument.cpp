@@ -2,7 +2,6 @@
 
 #include "contributionchart.h"
 #include "scalecolour.h"
-#include "scores.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -15,6 +14,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextObjectInterface>
+
+#include <algorithm>
 
 namespace {
 
@@ -83,16 +84,8 @@ QString signedNumber(int value)
     return value > 0 ? QLatin1Char('+') + QString::number(value) : QString::number(value);
 }
 
-// 1, 1, 3, ...: equal scores share a rank.
-QVector<int> ranks(const QVector<int> &order, const QVector<int> &scores)
-{
-    QVector<int> result(order.size());
-    for (int i = 0; i < order.size(); ++i) {
-        const bool tied = i > 0 && scores.at(order.at(i)) == scores.at(order.at(i - 1));
-        result[i] = tied ? result.at(i - 1) : i + 1;
-    }
-    return result;
-}
+// At most this many of the nearest changes that alter the best option.
+constexpr int ChangesShown = 10;
 
 const char BrowserStyle[] = R"(
 body { font-family: sans-serif; color: #000; background: #fff; max-width: 60em; margin: 2em auto; padding: 0 1em; }
@@ -110,6 +103,7 @@ img { max-width: 100%; }
 
 ReportDocument::ReportDocument(const DecisionSnapshot &decision, const QDateTime &created)
     : m_decision(decision)
+    , m_analysis(analyseDecision(decision))
     , m_created(created)
 { }
 
@@ -152,43 +146,51 @@ QString ReportDocument::headSection(Flavour flavour) const
             QLatin1String("</p>\n");
 }
 
+QString ReportDocument::optionList(const QVector<int> &options, bool browser) const
+{
+    QStringList titles;
+    for (const int o : options)
+        titles << isolated(m_decision.options.at(o).title, browser);
+    return titles.join(QLatin1String(", "));
+}
+
 QString ReportDocument::verdictSection(Flavour flavour) const
 {
     const bool browser = flavour == Flavour::Browser;
     QString html = QLatin1String("<h2>") + tr("Verdict") + QLatin1String("</h2>\n");
-    const QVector<int> scores = Scores::of(m_decision);
-    const QVector<int> best = Scores::best(m_decision);
+    const QVector<int> &best = m_analysis.best;
     if (best.isEmpty())
         return html + QLatin1String("<p>") + tr("There are no options to compare.") + QLatin1String("</p>\n");
 
-    const QString top = QString::number(scores.at(best.first()));
-    if (best.size() == 1) {
-        html += QLatin1String("<p><b>") +
-                tr("The best option is %1, with a score of %2.")
-                        .arg(isolated(m_decision.options.at(best.first()).title, browser), top) +
-                QLatin1String("</b></p>\n");
+    const QString top = QString::number(m_analysis.options.at(best.first()).score);
+    QString verdict;
+    if (best.size() > 1) {
+        verdict = tr("These options share the best score of %1: %2.").arg(top, optionList(best, browser));
+    } else if (m_analysis.margin) {
+        verdict = tr("The best option is %1, with a score of %2, %3 ahead of the next.")
+                          .arg(optionList(best, browser), top, QString::number(*m_analysis.margin));
     } else {
-        QStringList titles;
-        for (const int o : best)
-            titles << isolated(m_decision.options.at(o).title, browser);
-        html += QLatin1String("<p><b>") +
-                tr("These options share the best score of %1: %2.")
-                        .arg(top, titles.join(QLatin1String(", "))) +
-                QLatin1String("</b></p>\n");
+        verdict = tr("The only option is %1, with a score of %2.").arg(optionList(best, browser), top);
     }
+    html += QLatin1String("<p><b>") + verdict + QLatin1String("</b></p>\n");
 
-    const QVector<int> order = Scores::ranking(m_decision);
-    const QVector<int> rank = ranks(order, scores);
+    // Highest score first; equal scores share their rank and keep table order.
+    QVector<int> order;
+    for (int o = 0; o < m_analysis.options.size(); ++o)
+        order << o;
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+        return m_analysis.options.at(a).rank < m_analysis.options.at(b).rank;
+    });
     html += QLatin1String("<h3>") + tr("Ranking") + QLatin1String("</h3>\n");
     html += QLatin1String("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
                           "style=\"border-collapse: collapse\">\n<thead><tr><th>") +
             tr("Rank") + QLatin1String("</th><th>") + tr("Option") + QLatin1String("</th><th>") +
             tr("Score") + QLatin1String("</th></tr></thead>\n");
-    for (int i = 0; i < order.size(); ++i) {
-        const int o = order.at(i);
-        html += QLatin1String("<tr><td class=\"number\" align=\"center\">") + QString::number(rank.at(i)) +
+    for (const int o : qAsConst(order)) {
+        const DecisionAnalysis::Option &option = m_analysis.options.at(o);
+        html += QLatin1String("<tr><td class=\"number\" align=\"center\">") + QString::number(option.rank) +
                 QLatin1String("</td><td dir=\"auto\">") + escaped(m_decision.options.at(o).title) +
-                QLatin1String("</td><td class=\"number\" align=\"center\">") + QString::number(scores.at(o)) +
+                QLatin1String("</td><td class=\"number\" align=\"center\">") + QString::number(option.score) +
                 QLatin1String("</td></tr>\n");
     }
     html += QLatin1String("</table>\n");
@@ -202,7 +204,6 @@ QString ReportDocument::tableSection(int optionsPerTable) const
     if (m_decision.criteria.isEmpty() && options == 0)
         return html + QLatin1String("<p>") + tr("The table is empty.") + QLatin1String("</p>\n");
 
-    const QVector<int> scores = Scores::of(m_decision);
     const int perTable = optionsPerTable > 0 ? optionsPerTable : std::max(1, options);
     // Wide tables go in slices of columns, each with the criteria again.
     for (int first = 0; first < std::max(1, options); first += perTable) {
@@ -244,7 +245,7 @@ QString ReportDocument::tableSection(int optionsPerTable) const
                 QLatin1String("</b></td><td></td>");
         for (int o = first; o < last; ++o) {
             html += QLatin1String("<td class=\"number\" align=\"center\"><b>") +
-                    QString::number(scores.at(o)) + QLatin1String("</b></td>");
+                    QString::number(m_analysis.options.at(o).score) + QLatin1String("</b></td>");
         }
         html += QLatin1String("</tr>\n</table>\n");
     }
@@ -287,8 +288,36 @@ QString ReportDocument::chartSection(Flavour flavour) const
 
 QString ReportDocument::changesSection(Flavour flavour) const
 {
-    Q_UNUSED(flavour);
-    return QString();
+    if (m_decision.options.size() < 2)
+        return QString();
+    const bool browser = flavour == Flavour::Browser;
+    QString html = QLatin1String("<h2>") + tr("Nearest changes that alter the best option") +
+            QLatin1String("</h2>\n");
+    const QVector<DecisionChange> changes = nearestChanges(m_decision, m_analysis, ChangesShown);
+    if (changes.isEmpty()) {
+        return html + QLatin1String("<p>") +
+                tr("No change of a single importance or rating alters the best option.") +
+                QLatin1String("</p>\n");
+    }
+    html += QLatin1String("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\" "
+                          "style=\"border-collapse: collapse\">\n<thead><tr><th width=\"60%\">") +
+            tr("Change") + QLatin1String("</th><th>") + tr("Best option then") +
+            QLatin1String("</th></tr></thead>\n");
+    for (const DecisionChange &change : changes) {
+        const QString criterion = isolated(m_decision.criteria.at(change.criterion).title, browser);
+        QString text;
+        if (change.kind == DecisionChange::Importance) {
+            text = tr("Importance of %1 from %2 to %3")
+                           .arg(criterion, QString::number(change.from), QString::number(change.to));
+        } else {
+            text = tr("Rating of %1 for %2 from %3 to %4")
+                           .arg(isolated(m_decision.options.at(change.option).title, browser), criterion,
+                                signedNumber(change.from), signedNumber(change.to));
+        }
+        html += QLatin1String("<tr><td>") + text + QLatin1String("</td><td>") +
+                optionList(change.best, browser) + QLatin1String("</td></tr>\n");
+    }
+    return html + QLatin1String("</table>\n");
 }
 
 QString ReportDocument::descriptionsSection(Flavour flavour) const
@@ -390,6 +419,10 @@ bool ReportDocument::print(QPagedPaintDevice *device) const
             std::max(1, int((widthMm - CriterionColumnMm - ImportanceColumnMm) / OptionColumnMm));
     document.setHtml(html(Flavour::Pages, optionsPerTable));
     placeChart(&document);
+    // The layout of a change after the first layout can stop short of the
+    // end, and the rest would be laid out later by a timer; lay all of it
+    // out now.
+    document.markContentsDirty(0, document.characterCount());
 
     const int pages = document.pageCount();
     const QString title = m_decision.title.isEmpty() ? tr("Untitled decision") : m_decision.title;

@@ -1,7 +1,7 @@
 #ifndef REPORTDOCUMENT_H
 #define REPORTDOCUMENT_H
 
-#include "decisionsnapshot.h"
+#include "decisionanalysis.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -49,8 +49,10 @@ private:
     QString changesSection(Flavour flavour) const;
     QString descriptionsSection(Flavour flavour) const;
     void placeChart(QTextDocument *document) const;
+    QString optionList(const QVector<int> &options, bool browser) const;
 
     DecisionSnapshot m_decision;
+    DecisionAnalysis m_analysis;
     QDateTime m_created;
 };
 
