@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDockWidget>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -161,6 +162,7 @@ private slots:
     void menuOpensOnThePage_data();
     void menuOpensOnThePage();
     void menuActsOnItsOwnPage();
+    void showsTheAnalysisOfItsPage();
     void exportsThroughTheirDialogs();
     void failedExportIsReported();
     void printsTheReport();
@@ -305,6 +307,26 @@ void TestPageMenu::menuActsOnItsOwnPage()
         QCOMPARE(tabsOf(window)->count(), 1);
         QCOMPARE(window.decisionAt(0), second);
     }
+}
+
+void TestPageMenu::showsTheAnalysisOfItsPage()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    openFile(window, m_trip);
+    openFile(window, m_car);
+    auto *dock = window.findChild<QDockWidget *>(QStringLiteral("analysisDock"));
+    QVERIFY(dock);
+    dock->hide();
+
+    MenuPicker picker(QStringLiteral("Show analysis"));
+    rightClickTab(window, 0);
+    QVERIFY(picker.answered());
+    QVERIFY(picker.enabled(QStringLiteral("Show analysis")));
+    // The dock shows the current page's decision.
+    QCOMPARE(tabsOf(window)->currentIndex(), 0);
+    QTRY_VERIFY(dock->isVisible());
 }
 
 void TestPageMenu::exportsThroughTheirDialogs()

@@ -6,6 +6,7 @@
 #include "csvwriter.h"
 #include "decisionfile.h"
 #include "exportfile.h"
+#include "liveanalysis.h"
 #include "newdialog.h"
 #include "reportdocument.h"
 #include "startup.h"
@@ -54,6 +55,8 @@ MainWindow::MainWindow(QWidget *parent)
 {
     ui->setupUi(this);
     connect(ui->actionExit, &QAction::triggered, this, &MainWindow::close);
+    // The Analysis dock must exist before the saved state is restored.
+    m_analysis = new LiveAnalysis(this, ui->tabWidget);
 
     loadSettings();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::writeSettings);
@@ -89,6 +92,7 @@ MainWindow::MainWindow(QWidget *parent)
 MainWindow::~MainWindow()
 {
     // The pages die in the base class's destructor, after this object.
+    delete m_analysis;
     ui->tabWidget->tabBar()->disconnect(this);
     ui->tabWidget->disconnect(this);
     delete ui;

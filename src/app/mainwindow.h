@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 
+class LiveAnalysis;
 class TabElement;
 
 namespace Ui {
@@ -65,6 +66,7 @@ private:
     bool writeExport(const QString &fileName, const QByteArray &bytes, const QString &error = QString());
 
     Ui::MainWindow *ui;
+    LiveAnalysis *m_analysis = nullptr;
 };
 
 #endif // MAINWINDOW_H

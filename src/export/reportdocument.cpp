@@ -1,6 +1,6 @@
 #include "reportdocument.h"
 
-#include "contributionchart.h"
+#include "contributionpainter.h"
 #include "scalecolour.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -59,7 +59,7 @@ public:
     }
 
 private:
-    ContributionChart m_chart;
+    ContributionPainter m_chart;
 };
 
 QString escaped(const QString &text)
@@ -265,7 +265,7 @@ QString ReportDocument::chartSection(Flavour flavour) const
     // Drawn at twice the size it is shown at, for sharp text on fine screens.
     QFont font(QStringLiteral("Sans Serif"), 10);
     font.setStyleHint(QFont::SansSerif);
-    const ContributionChart chart(m_decision);
+    const ContributionPainter chart(m_decision);
     const qreal width = 720;
     QImage probe(1, 1, QImage::Format_ARGB32);
     const qreal height = chart.heightFor(width, QFontMetricsF(font, &probe));
@@ -379,7 +379,7 @@ void ReportDocument::placeChart(QTextDocument *document) const
                 continue;
             auto *handler = new ChartObject(m_decision, document);
             document->documentLayout()->registerHandler(ChartObjectType, handler);
-            const ContributionChart chart(m_decision);
+            const ContributionPainter chart(m_decision);
             const qreal width = document->pageSize().width();
             const QFontMetricsF metrics(document->defaultFont(), document->documentLayout()->paintDevice());
             QTextCharFormat format;

@@ -1,7 +1,8 @@
-#include "contributionchart.h"
+#include "contributionpainter.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTransform>
 
 #include <algorithm>
 #include <iterator>
@@ -9,24 +10,32 @@
 namespace {
 
 // Okabe and Ito's palette, without its black.
-const QRgb Palette[] = {0xE69F00, 0x56B4E9, 0x009E73, 0xF0E442, 0x0072B2, 0xD55E00, 0xCC79A7, 0x999999};
+const QRgb Palette[] = {0xE69F00, 0x56B4E9, 0x009E73, 0xF0E442, 0x0072B2, 0xD55E00, 0xCC79A7};
+constexpr int PaletteSize = int(std::size(Palette));
 
 constexpr qreal RowFactor = 1.8; // bar row height in lines of text
 constexpr qreal SwatchFactor = 0.8; // legend swatch size in lines of text
 
 } // namespace
 
-ContributionChart::ContributionChart(const DecisionSnapshot &decision)
+ContributionPainter::ContributionPainter(const DecisionSnapshot &decision)
     : m_decision(decision)
     , m_analysis(analyseDecision(decision))
 { }
 
-QColor ContributionChart::criterionColour(int criterion)
+QBrush ContributionPainter::criterionBrush(int criterion, qreal resolution)
 {
-    return QColor(Palette[criterion % int(std::size(Palette))]);
+    static const Qt::BrushStyle patterns[] = {Qt::SolidPattern, Qt::BDiagPattern, Qt::DiagCrossPattern,
+                                              Qt::FDiagPattern};
+    QBrush brush(QColor(Palette[criterion % PaletteSize]), patterns[(criterion / PaletteSize) % 4]);
+    // Hatching is drawn in device pixels; keep its lines as far apart on
+    // paper as on screen.
+    const qreal scale = resolution / 96;
+    brush.setTransform(QTransform::fromScale(scale, scale));
+    return brush;
 }
 
-QVector<QRectF> ContributionChart::legendItems(qreal width, const QFontMetricsF &metrics) const
+QVector<QRectF> ContributionPainter::legendItems(qreal width, const QFontMetricsF &metrics) const
 {
     QVector<QRectF> items;
     const qreal line = metrics.height();
@@ -46,7 +55,7 @@ QVector<QRectF> ContributionChart::legendItems(qreal width, const QFontMetricsF 
     return items;
 }
 
-qreal ContributionChart::heightFor(qreal width, const QFontMetricsF &metrics) const
+qreal ContributionPainter::heightFor(qreal width, const QFontMetricsF &metrics) const
 {
     const qreal line = metrics.height();
     qreal height = m_decision.options.size() * line * RowFactor + line * 0.5;
@@ -56,7 +65,7 @@ qreal ContributionChart::heightFor(qreal width, const QFontMetricsF &metrics) co
     return height;
 }
 
-void ContributionChart::paint(QPainter *painter, const QRectF &rect, const QColor &textColour) const
+void ContributionPainter::paint(QPainter *painter, const QRectF &rect, const QColor &textColour) const
 {
     const QFontMetricsF metrics(painter->font(), painter->device());
     const qreal line = metrics.height();
@@ -111,7 +120,10 @@ void ContributionChart::paint(QPainter *painter, const QRectF &rect, const QColo
                 left += part * unit;
                 segment = QRectF(left, barTop, -part * unit, barHeight);
             }
-            painter->fillRect(segment, criterionColour(c));
+            const QBrush brush = criterionBrush(c, painter->device()->logicalDpiX());
+            if (brush.style() != Qt::SolidPattern)
+                painter->fillRect(segment, Qt::white);
+            painter->fillRect(segment, brush);
             painter->setPen(QPen(Qt::white, 0));
             painter->drawRect(segment);
         }
@@ -131,8 +143,11 @@ void ContributionChart::paint(QPainter *painter, const QRectF &rect, const QColo
     for (int c = 0; c < legend.size(); ++c) {
         const QRectF item = legend.at(c).translated(rect.left(), legendTop);
         const qreal swatch = line * SwatchFactor;
-        painter->fillRect(QRectF(item.left(), item.center().y() - swatch / 2, swatch, swatch),
-                          criterionColour(c));
+        const QRectF swatchRect(item.left(), item.center().y() - swatch / 2, swatch, swatch);
+        const QBrush brush = criterionBrush(c, painter->device()->logicalDpiX());
+        if (brush.style() != Qt::SolidPattern)
+            painter->fillRect(swatchRect, Qt::white);
+        painter->fillRect(swatchRect, brush);
         const QRectF text(item.left() + swatch + line * 0.3, item.top(), item.width() - swatch - line * 0.3,
                           item.height());
         painter->setPen(textColour);

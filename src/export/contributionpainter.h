@@ -1,8 +1,9 @@
-#ifndef CONTRIBUTIONCHART_H
-#define CONTRIBUTIONCHART_H
+#ifndef CONTRIBUTIONPAINTER_H
+#define CONTRIBUTIONPAINTER_H
 
 #include "decisionanalysis.h"
 
+#include <QBrush>
 #include <QColor>
 #include <QRectF>
 #include <QVector>
@@ -15,18 +16,20 @@ class QPainter;
 // positive contributions and to the left for negative ones, with the score at
 // the end and a legend of the criteria below. Paints on any QPainter, so the
 // same picture goes on screen, into a PDF and onto paper.
-class ContributionChart
+class ContributionPainter
 {
 public:
-    explicit ContributionChart(const DecisionSnapshot &decision);
+    explicit ContributionPainter(const DecisionSnapshot &decision);
 
     // The height the chart needs at width with the given font.
     qreal heightFor(qreal width, const QFontMetricsF &metrics) const;
     // Paints into rect with the painter's font; text and axis in textColour.
     void paint(QPainter *painter, const QRectF &rect, const QColor &textColour) const;
 
-    // A fixed palette that colour-blind readers can tell apart.
-    static QColor criterionColour(int criterion);
+    // The look of criterion i, as in the analysis dock: a palette that
+    // colour-blind readers can tell apart, hatched once its colours are used
+    // up. Hatching is scaled to resolution (dots per inch).
+    static QBrush criterionBrush(int criterion, qreal resolution = 96);
 
 private:
     QVector<QRectF> legendItems(qreal width, const QFontMetricsF &metrics) const;
@@ -35,4 +38,4 @@ private:
     DecisionAnalysis m_analysis;
 };
 
-#endif // CONTRIBUTIONCHART_H
+#endif // CONTRIBUTIONPAINTER_H

@@ -1,0 +1,181 @@
+#include "analysisdock.h"
+
+#include "contributionchart.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+// The nearest changes listed; further ones are further from the decision.
+constexpr int ChangesShown = 12;
+
+QTreeWidget *newList(const QStringList &headers, QWidget *parent)
+{
+    auto *list = new QTreeWidget(parent);
+    list->setHeaderLabels(headers);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setFocusPolicy(Qt::TabFocus);
+    list->header()->setStretchLastSection(false);
+    list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int i = 1; i < headers.size(); ++i)
+        list->header()->setSectionResizeMode(i, QHeaderView::ResizeToContents);
+    return list;
+}
+
+// Gives list exactly rows rows, reusing the items it has.
+void resizeList(QTreeWidget *list, int rows)
+{
+    while (list->topLevelItemCount() > rows)
+        delete list->takeTopLevelItem(list->topLevelItemCount() - 1);
+    while (list->topLevelItemCount() < rows) {
+        auto *item = new QTreeWidgetItem(list);
+        for (int i = 1; i < list->columnCount(); ++i)
+            item->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+
+QString titles(const DecisionSnapshot &snapshot, const QVector<int> &options)
+{
+    QStringList list;
+    for (int o : options)
+        list << snapshot.options.at(o).title;
+    return list.join(QStringLiteral(", "));
+}
+
+QWidget *titled(const QString &title, QWidget *content, QWidget *parent)
+{
+    auto *pane = new QWidget(parent);
+    auto *layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    auto *label = new QLabel(title, pane);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    label->setBuddy(content);
+    layout->addWidget(label);
+    layout->addWidget(content, 1);
+    return pane;
+}
+
+} // namespace
+
+AnalysisDock::AnalysisDock(QWidget *parent)
+    : QDockWidget(tr("Analysis"), parent)
+{
+    setObjectName(QStringLiteral("analysisDock"));
+    auto *splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setChildrenCollapsible(false);
+
+    m_ranking = newList({tr("Option"), tr("Score"), tr("Gap")}, splitter);
+    m_ranking->setObjectName(QStringLiteral("analysis_ranking"));
+    m_ranking->setToolTip(tr("Options from best to worst. Gap: how far behind the best option, or the best "
+                             "option's lead over the next."));
+    splitter->addWidget(titled(tr("Ranking"), m_ranking, splitter));
+
+    auto *scroll = new QScrollArea(splitter);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    m_chart = new ContributionChart(scroll);
+    m_chart->setObjectName(QStringLiteral("analysis_chart"));
+    scroll->setWidget(m_chart);
+    splitter->addWidget(titled(tr("Contributions (importance × rating)"), scroll, splitter));
+
+    m_changes = newList({tr("Nearest change"), tr("Best option then")}, splitter);
+    m_changes->setObjectName(QStringLiteral("analysis_changes"));
+    m_changes->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_changes->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    splitter->addWidget(titled(tr("Changes that alter the best option"), m_changes, splitter));
+
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 5);
+    splitter->setStretchFactor(2, 2);
+    setWidget(splitter);
+}
+
+void AnalysisDock::clear()
+{
+    resizeList(m_ranking, 0);
+    resizeList(m_changes, 0);
+    m_chart->setData({}, {}, {}, {}, {});
+}
+
+void AnalysisDock::showAnalysis(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis)
+{
+    const int optionCount = snapshot.options.size();
+    QVector<int> order(optionCount);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&analysis](int a, int b) {
+        return analysis.options.at(a).score > analysis.options.at(b).score;
+    });
+    const int bestScore = optionCount > 0 ? analysis.options.at(order.first()).score : 0;
+
+    resizeList(m_ranking, optionCount);
+    for (int i = 0; i < optionCount; ++i) {
+        const int o = order.at(i);
+        const int score = analysis.options.at(o).score;
+        QTreeWidgetItem *item = m_ranking->topLevelItem(i);
+        item->setText(0, tr("%1. %2").arg(analysis.options.at(o).rank).arg(snapshot.options.at(o).title));
+        item->setText(1, QString::number(score));
+        // The winner's gap is its lead; everyone else's is the distance to it.
+        const bool soleBest = analysis.best.size() == 1 && analysis.best.first() == o;
+        if (soleBest && analysis.margin)
+            item->setText(2, tr("+%1").arg(*analysis.margin));
+        else
+            item->setText(2, score == bestScore ? QStringLiteral("0") : QString::number(score - bestScore));
+        QFont font = item->font(0);
+        font.setBold(analysis.best.contains(o));
+        for (int column = 0; column < 3; ++column)
+            item->setFont(column, font);
+    }
+
+    QStringList optionTitles;
+    for (const DecisionSnapshot::Option &option : snapshot.options)
+        optionTitles << option.title;
+    QStringList criterionTitles;
+    for (const DecisionSnapshot::Criterion &criterion : snapshot.criteria)
+        criterionTitles << criterion.title;
+    QVector<QVector<int>> contributions(analysis.cells.size());
+    for (int c = 0; c < analysis.cells.size(); ++c) {
+        contributions[c].reserve(optionCount);
+        for (const DecisionAnalysis::Cell &cell : analysis.cells.at(c))
+            contributions[c].append(cell.contribution);
+    }
+    QVector<int> scores;
+    scores.reserve(optionCount);
+    for (const DecisionAnalysis::Option &option : analysis.options)
+        scores << option.score;
+    m_chart->setData(optionTitles, criterionTitles, contributions, scores, analysis.best);
+
+    const QVector<DecisionChange> changes = nearestChanges(snapshot, analysis, ChangesShown);
+    resizeList(m_changes, changes.size());
+    for (int i = 0; i < changes.size(); ++i) {
+        const DecisionChange &change = changes.at(i);
+        const QString criterion = snapshot.criteria.at(change.criterion).title;
+        QString what;
+        if (change.kind == DecisionChange::Importance) {
+            what = tr("Importance of %1: %2 → %3").arg(criterion).arg(change.from).arg(change.to);
+        } else {
+            what = tr("%1 for %2: %3 → %4")
+                           .arg(criterion, snapshot.options.at(change.option).title)
+                           .arg(change.from)
+                           .arg(change.to);
+        }
+        QTreeWidgetItem *item = m_changes->topLevelItem(i);
+        item->setText(0, what);
+        item->setText(1,
+                      change.best.size() > 1 ? tr("Tie: %1").arg(titles(snapshot, change.best))
+                                             : titles(snapshot, change.best));
+        item->setTextAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}

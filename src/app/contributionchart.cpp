@@ -1,0 +1,234 @@
+#include "contributionchart.h"
+
+#include <QHelpEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolTip>
+
+#include <cmath>
+
+namespace {
+
+// Okabe and Ito's colours that stay apart for every common form of colour
+// blindness; their black is left out, so that the bars show on dark
+// palettes too.
+const QRgb DataColours[] = {0xE69F00, 0x56B4E9, 0x009E73, 0xF0E442, 0x0072B2, 0xD55E00, 0xCC79A7};
+constexpr int ColourCount = int(sizeof(DataColours) / sizeof(DataColours[0]));
+
+constexpr int Margin = 6;
+constexpr int ScoreWidth = 44; // room for the score right of the longest bar
+constexpr int SwatchSize = 12;
+
+} // namespace
+
+ContributionChart::ContributionChart(QWidget *parent)
+    : QWidget(parent)
+{
+    setAccessibleName(tr("Contributions"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void ContributionChart::setData(const QStringList &options, const QStringList &criteria,
+                                const QVector<QVector<int>> &contributions, const QVector<int> &scores,
+                                const QVector<int> &best)
+{
+    const bool resized = options.size() != m_options.size() || criteria.size() != m_criteria.size();
+    m_options = options;
+    m_criteria = criteria;
+    m_contributions = contributions;
+    m_scores = scores;
+    m_best = best;
+    if (resized)
+        updateGeometry();
+    update();
+}
+
+QBrush ContributionChart::criterionBrush(int criterion)
+{
+    static const Qt::BrushStyle patterns[] = {Qt::SolidPattern, Qt::BDiagPattern, Qt::DiagCrossPattern,
+                                              Qt::FDiagPattern};
+    const QColor colour = QColor::fromRgb(DataColours[criterion % ColourCount]);
+    return QBrush(colour, patterns[(criterion / ColourCount) % 4]);
+}
+
+int ContributionChart::rowHeight() const
+{
+    return fontMetrics().height() + 8;
+}
+
+int ContributionChart::labelWidth() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    int widest = 0;
+    for (const QString &title : m_options)
+        widest = qMax(widest, metrics.horizontalAdvance(title));
+    // Long titles are elided rather than squeezing the bars.
+    return qMin(widest, metrics.horizontalAdvance(QLatin1Char('M')) * 12);
+}
+
+QSize ContributionChart::sizeHint() const
+{
+    const int legendRows = m_criteria.size();
+    const int height = 2 * Margin + m_options.size() * rowHeight() + (legendRows > 0 ? Margin : 0) +
+            legendRows * (fontMetrics().height() + 4);
+    return QSize(labelWidth() + 260, qMax(height, rowHeight()));
+}
+
+QSize ContributionChart::minimumSizeHint() const
+{
+    return QSize(labelWidth() + 120, sizeHint().height());
+}
+
+QVector<ContributionChart::Segment> ContributionChart::layoutSegments(int *zeroX, double *scale) const
+{
+    // The scale fits the longest negative and the longest positive stack.
+    int mostNegative = 0;
+    int mostPositive = 0;
+    for (int o = 0; o < m_options.size(); ++o) {
+        int negative = 0;
+        int positive = 0;
+        for (const QVector<int> &row : m_contributions) {
+            const int value = row.at(o);
+            (value < 0 ? negative : positive) += value;
+        }
+        mostNegative = qMin(mostNegative, negative);
+        mostPositive = qMax(mostPositive, positive);
+    }
+    const int left = Margin + labelWidth() + Margin;
+    const int plotWidth = qMax(20, width() - left - ScoreWidth - Margin);
+    const int span = qMax(1, mostPositive - mostNegative);
+    *scale = double(plotWidth) / span;
+    *zeroX = left + int(std::lround(-mostNegative * *scale));
+
+    QVector<Segment> segments;
+    const int row = rowHeight();
+    for (int o = 0; o < m_options.size(); ++o) {
+        const int top = Margin + o * row + 3;
+        const int height = row - 6;
+        int negativeEnd = 0;
+        int positiveEnd = 0;
+        for (int c = 0; c < m_contributions.size(); ++c) {
+            const int value = m_contributions.at(c).at(o);
+            if (value == 0)
+                continue;
+            // Both edges from the running sums, so that segments meet exactly.
+            int from, to;
+            if (value < 0) {
+                from = *zeroX + int(std::lround((negativeEnd + value) * *scale));
+                to = *zeroX + int(std::lround(negativeEnd * *scale));
+                negativeEnd += value;
+            } else {
+                from = *zeroX + int(std::lround(positiveEnd * *scale));
+                to = *zeroX + int(std::lround((positiveEnd + value) * *scale));
+                positiveEnd += value;
+            }
+            segments.append({QRect(from, top, qMax(1, to - from), height), c, o});
+        }
+    }
+    return segments;
+}
+
+void ContributionChart::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QPalette palette = this->palette();
+    const QFontMetrics metrics = fontMetrics();
+    if (m_options.isEmpty()) {
+        painter.setPen(palette.color(QPalette::PlaceholderText));
+        painter.drawText(rect().adjusted(Margin, Margin, -Margin, -Margin), Qt::AlignLeft | Qt::AlignTop,
+                         tr("No options to compare."));
+        return;
+    }
+
+    int zeroX = 0;
+    double scale = 1;
+    const QVector<Segment> segments = layoutSegments(&zeroX, &scale);
+    const int row = rowHeight();
+
+    // Option titles, the best ones in bold.
+    QFont bold = font();
+    bold.setBold(true);
+    for (int o = 0; o < m_options.size(); ++o) {
+        const QRect label(Margin, Margin + o * row, labelWidth(), row);
+        painter.setFont(m_best.contains(o) ? bold : font());
+        painter.setPen(palette.color(QPalette::WindowText));
+        painter.drawText(
+                label, Qt::AlignRight | Qt::AlignVCenter,
+                QFontMetrics(painter.font()).elidedText(m_options.at(o), Qt::ElideRight, label.width()));
+    }
+    painter.setFont(font());
+
+    // Segments, edged in the background colour so that neighbours stay apart.
+    painter.setPen(QPen(palette.color(QPalette::Window), 1));
+    for (const Segment &segment : segments) {
+        const QBrush brush = criterionBrush(segment.criterion);
+        if (brush.style() != Qt::SolidPattern)
+            painter.fillRect(segment.rect, palette.color(QPalette::Base));
+        painter.fillRect(segment.rect, brush);
+        painter.drawRect(segment.rect.adjusted(0, 0, -1, -1));
+    }
+
+    // The zero line and each option's score: a tick on its bar and the number.
+    const QColor text = palette.color(QPalette::WindowText);
+    const int plotBottom = Margin + m_options.size() * row;
+    painter.setPen(QPen(text, 1));
+    painter.drawLine(zeroX, Margin, zeroX, plotBottom);
+    int longestRight = zeroX;
+    for (const Segment &segment : segments)
+        longestRight = qMax(longestRight, segment.rect.right());
+    for (int o = 0; o < m_options.size(); ++o) {
+        const int top = Margin + o * row;
+        const int x = zeroX + int(std::lround(m_scores.at(o) * scale));
+        painter.setPen(QPen(text, 2));
+        painter.drawLine(x, top + 1, x, top + row - 1);
+        QPainterPath marker;
+        marker.moveTo(x - 4, top + 1);
+        marker.lineTo(x + 4, top + 1);
+        marker.lineTo(x, top + 6);
+        marker.closeSubpath();
+        painter.fillPath(marker, text);
+        painter.setFont(m_best.contains(o) ? bold : font());
+        painter.drawText(QRect(longestRight + 4, top, ScoreWidth, row), Qt::AlignLeft | Qt::AlignVCenter,
+                         QString::number(m_scores.at(o)));
+    }
+    painter.setFont(font());
+
+    // The legend, one criterion a line.
+    const int lineHeight = metrics.height() + 4;
+    int y = plotBottom + Margin;
+    for (int c = 0; c < m_criteria.size(); ++c) {
+        const QRect swatch(Margin, y + (lineHeight - SwatchSize) / 2, SwatchSize, SwatchSize);
+        painter.fillRect(swatch, palette.color(QPalette::Base));
+        painter.fillRect(swatch, criterionBrush(c));
+        painter.setPen(text);
+        painter.drawRect(swatch.adjusted(0, 0, -1, -1));
+        const QRect label(swatch.right() + 6, y, width() - swatch.right() - 6 - Margin, lineHeight);
+        painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter,
+                         metrics.elidedText(m_criteria.at(c), Qt::ElideRight, label.width()));
+        y += lineHeight;
+    }
+}
+
+bool ContributionChart::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        int zeroX = 0;
+        double scale = 1;
+        for (const Segment &segment : layoutSegments(&zeroX, &scale)) {
+            if (segment.rect.contains(help->pos())) {
+                QToolTip::showText(
+                        help->globalPos(),
+                        tr("%1, %2: %3")
+                                .arg(m_options.at(segment.option), m_criteria.at(segment.criterion))
+                                .arg(m_contributions.at(segment.criterion).at(segment.option)),
+                        this, segment.rect);
+                return true;
+            }
+        }
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    return QWidget::event(event);
+}

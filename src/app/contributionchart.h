@@ -1,0 +1,55 @@
+#ifndef CONTRIBUTIONCHART_H
+#define CONTRIBUTIONCHART_H
+
+#include <QRect>
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+
+// A diverging stacked bar chart of a decision's contributions: a bar per
+// option, a segment per criterion (importance x rating), negative ones to
+// the left of zero and positive ones to the right, the score marked, and a
+// legend of the criteria's colours.
+class ContributionChart : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ContributionChart(QWidget *parent = nullptr);
+
+    // contributions[criterion][option]; best lists the best options.
+    void setData(const QStringList &options, const QStringList &criteria,
+                 const QVector<QVector<int>> &contributions, const QVector<int> &scores,
+                 const QVector<int> &best);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    // The colour and fill of criterion i: a colour-blind-safe palette, with
+    // hatching once its colours are used up.
+    static QBrush criterionBrush(int criterion);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    struct Segment
+    {
+        QRect rect;
+        int criterion;
+        int option;
+    };
+
+    int rowHeight() const;
+    int labelWidth() const;
+    QVector<Segment> layoutSegments(int *zeroX, double *scale) const;
+
+    QStringList m_options;
+    QStringList m_criteria;
+    QVector<QVector<int>> m_contributions;
+    QVector<int> m_scores;
+    QVector<int> m_best;
+};
+
+#endif // CONTRIBUTIONCHART_H

@@ -1,0 +1,440 @@
+#include "analysisdock.h"
+#include "contributionchart.h"
+#include "criteriaelement.h"
+#include "headelement.h"
+#include "liveanalysis.h"
+#include "mainwindow.h"
+#include "ratingelement.h"
+#include "startup.h"
+#include "tabelement.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QToolTip>
+#include <QTreeWidget>
+
+namespace {
+
+void openFile(MainWindow &window, const QString &path)
+{
+    QVERIFY(QMetaObject::invokeMethod(&window, "openFile", Q_ARG(QString, path)));
+}
+
+void newDecision(MainWindow &window, const QString &name)
+{
+    QVERIFY(QMetaObject::invokeMethod(&window, "createNewDecision", Q_ARG(QString, name)));
+}
+
+QLabel *verdict(MainWindow &window)
+{
+    return window.statusBar()->findChild<QLabel *>(QStringLiteral("verdict_label"));
+}
+
+QDockWidget *dock(MainWindow &window)
+{
+    return window.findChild<QDockWidget *>(QStringLiteral("analysisDock"));
+}
+
+LiveAnalysis *live(MainWindow &window)
+{
+    return window.findChild<LiveAnalysis *>();
+}
+
+QStringList rows(QTreeWidget *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QStringList columns;
+        for (int c = 0; c < list->columnCount(); ++c)
+            columns << list->topLevelItem(i)->text(c);
+        texts << columns.join(QStringLiteral(" | "));
+    }
+    return texts;
+}
+
+QSlider *sliderOf(QWidget *element)
+{
+    return element->findChild<QSlider *>(QStringLiteral("slider"));
+}
+
+QPoint handleCentre(QSlider *slider, int value)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = value;
+    option.sliderValue = value;
+    option.upsideDown = slider->invertedAppearance();
+    return slider->style()
+            ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider)
+            .center();
+}
+
+void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, pos, widget->mapToGlobal(pos),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// The tooltip the widget shows, asked for as the mouse would.
+QString toolTipOf(QWidget *widget)
+{
+    QToolTip::hideText();
+    const QPoint pos = widget->rect().center();
+    QHelpEvent event(QEvent::ToolTip, pos, widget->mapToGlobal(pos));
+    QApplication::sendEvent(widget, &event);
+    return QToolTip::text();
+}
+
+// The x range of the pixels of one colour in one row of an image.
+QPair<int, int> spanOf(const QImage &image, int y, QRgb colour)
+{
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) {
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+    }
+    return {first, last};
+}
+
+} // namespace
+
+// The analysis in the window: verdict, dock, chart and tooltips, live.
+class TestLiveAnalysis : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void verdictFollowsEditsAndPages();
+    void oneAnalysisPerEventLoopPass();
+    void verdictFollowsSliderDrag();
+    void dockHiddenOnFirstRunAndRemembered();
+    void dockShowsRankingAndChanges();
+    void hiddenDockIsNotFilled();
+    void chartDivergesAtZero();
+    void toolTips_data();
+    void toolTips();
+};
+
+void TestLiveAnalysis::initTestCase()
+{
+    Q_INIT_RESOURCE(palvenor);
+    useThrowawaySettings();
+    setApplicationIdentity(QStringLiteral("1.0.0.0"));
+}
+
+void TestLiveAnalysis::init()
+{
+    QSettings settings(QStringLiteral("Korvell"), QStringLiteral("Palvenor"));
+    settings.clear();
+}
+
+void TestLiveAnalysis::verdictFollowsEditsAndPages()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(verdict(window));
+    QCOMPARE(verdict(window)->text(), QString());
+
+    openFile(window, fixturePath(QStringLiteral("new-laptop.xml")));
+    QTRY_COMPARE(verdict(window)->text(), QStringLiteral("Best: Model A by 18"));
+    TabElement *laptop = window.currentDecision();
+
+    // Price at importance 2: both score 6.
+    sliderOf(laptop->criteria().at(0))->setValue(2);
+    QTRY_COMPARE(verdict(window)->text(), QStringLiteral("Tie: Model A, Model B at 6"));
+    laptop->options().at(1)->ratings().at(1)->setValue(-5);
+    QTRY_COMPARE(verdict(window)->text(), QStringLiteral("Best: Model A by 20"));
+
+    // A new page without options says nothing; then its own options.
+    newDecision(window, QStringLiteral("Empty"));
+    QTRY_COMPARE(verdict(window)->text(), QString());
+    TabElement *empty = window.currentDecision();
+    QTest::mouseClick(empty->findChild<QToolButton *>(QStringLiteral("add_hed_button")), Qt::LeftButton);
+    QTRY_COMPARE(verdict(window)->text(), QStringLiteral("Best: Option 1"));
+    QTest::mouseClick(empty->findChild<QToolButton *>(QStringLiteral("add_hed_button")), Qt::LeftButton);
+    QTRY_COMPARE(verdict(window)->text(), QStringLiteral("Tie: Option 1, Option 2 at 0"));
+    // Removing an option counts at once, before its deletion runs.
+    QTest::mouseClick(empty->options().at(0)->findChild<QToolButton *>(QStringLiteral("toolButton")),
+                      Qt::LeftButton);
+    QTRY_COMPARE(verdict(window)->text(), QStringLiteral("Best: Option 2"));
+
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    tabs->setCurrentIndex(0);
+    QTRY_COMPARE(verdict(window)->text(), QStringLiteral("Best: Model A by 20"));
+    laptop->setChanged(false);
+    empty->setChanged(false);
+    QVERIFY(QMetaObject::invokeMethod(&window, "closeTab", Q_ARG(int, 0)));
+    QTRY_COMPARE(verdict(window)->text(), QStringLiteral("Best: Option 2"));
+    QVERIFY(QMetaObject::invokeMethod(&window, "closeTab", Q_ARG(int, 0)));
+    QTRY_COMPARE(verdict(window)->text(), QString());
+}
+
+// An importance change reaches every cell of its row, and each cell reports
+// it; the analysis still runs once.
+void TestLiveAnalysis::oneAnalysisPerEventLoopPass()
+{
+    MainWindow window;
+    openFile(window, fixturePath(QStringLiteral("tie-and-dominated.xml")));
+    QCoreApplication::processEvents();
+    LiveAnalysis *analysis = live(window);
+    const int before = analysis->refreshCount();
+    TabElement *decision = window.currentDecision();
+    QSignalSpy content(decision, &TabElement::contentChanged);
+    sliderOf(decision->criteria().at(0))->setValue(4);
+    decision->options().at(2)->ratings().at(0)->setValue(5);
+    QVERIFY(content.count() >= 5);
+    QCOMPARE(analysis->refreshCount(), before);
+    QCoreApplication::processEvents();
+    QCOMPARE(analysis->refreshCount(), before + 1);
+    QCOMPARE(verdict(window)->text(), QStringLiteral("Best: Gamma by 12"));
+    QCoreApplication::processEvents();
+    QCOMPARE(analysis->refreshCount(), before + 1);
+}
+
+// Dragging a slider changes its value at every step (tracking), and the
+// verdict follows while the button is still held.
+void TestLiveAnalysis::verdictFollowsSliderDrag()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    openFile(window, fixturePath(QStringLiteral("new-laptop.xml")));
+    QTRY_COMPARE(verdict(window)->text(), QStringLiteral("Best: Model A by 18"));
+    QSlider *price = sliderOf(window.currentDecision()->criteria().at(0));
+    QVERIFY(price->hasTracking());
+    QCOMPARE(price->value(), 5);
+
+    sendMouse(price, QEvent::MouseButtonPress, handleCentre(price, 5), Qt::LeftButton);
+    QVERIFY(price->isSliderDown());
+    const QStringList expected {QStringLiteral("Best: Model A by 12"), QStringLiteral("Best: Model A by 6"),
+                                QStringLiteral("Tie: Model A, Model B at 6")};
+    for (int value = 4; value >= 2; --value) {
+        sendMouse(price, QEvent::MouseMove, handleCentre(price, value), Qt::LeftButton);
+        QCOMPARE(price->value(), value);
+        QCoreApplication::processEvents();
+        QVERIFY(price->isSliderDown());
+        QCOMPARE(verdict(window)->text(), expected.at(4 - value));
+    }
+    sendMouse(price, QEvent::MouseButtonRelease, handleCentre(price, 2), Qt::NoButton);
+    QVERIFY(!price->isSliderDown());
+}
+
+void TestLiveAnalysis::dockHiddenOnFirstRunAndRemembered()
+{
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QDockWidget *analysis = dock(window);
+        QVERIFY(analysis);
+        QCOMPARE(analysis->windowTitle(), QStringLiteral("Analysis"));
+        QVERIFY(!analysis->isVisible());
+
+        // F9, the window's standard popup and the verdict all show and hide it.
+        QTest::keyClick(&window, Qt::Key_F9);
+        QVERIFY(analysis->isVisible());
+        QTest::keyClick(&window, Qt::Key_F9);
+        QVERIFY(!analysis->isVisible());
+        QScopedPointer<QMenu> popup(window.createPopupMenu());
+        QVERIFY(popup->actions().contains(analysis->toggleViewAction()));
+        QTest::mouseClick(verdict(window), Qt::LeftButton);
+        QVERIFY(analysis->isVisible());
+        QTest::mouseClick(verdict(window), Qt::LeftButton);
+        QVERIFY(!analysis->isVisible());
+        popup->actions().at(popup->actions().indexOf(analysis->toggleViewAction()))->trigger();
+        QVERIFY(analysis->isVisible());
+        window.addDockWidget(Qt::LeftDockWidgetArea, analysis);
+        QVERIFY(QMetaObject::invokeMethod(qApp, "aboutToQuit"));
+    }
+    {
+        // Only the window's own keys are stored.
+        QSettings settings(QStringLiteral("Korvell"), QStringLiteral("Palvenor"));
+        QCOMPARE(settings.allKeys(),
+                 (QStringList {QStringLiteral("Palvenor/mainwindow/geometry"),
+                               QStringLiteral("Palvenor/mainwindow/state")}));
+    }
+    MainWindow restored;
+    restored.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&restored));
+    QVERIFY(dock(restored)->isVisible());
+    QCOMPARE(restored.dockWidgetArea(dock(restored)), Qt::LeftDockWidgetArea);
+}
+
+void TestLiveAnalysis::dockShowsRankingAndChanges()
+{
+    MainWindow window;
+    window.show();
+    dock(window)->show();
+    openFile(window, fixturePath(QStringLiteral("new-laptop.xml")));
+    auto *ranking = dock(window)->findChild<QTreeWidget *>(QStringLiteral("analysis_ranking"));
+    auto *changes = dock(window)->findChild<QTreeWidget *>(QStringLiteral("analysis_changes"));
+    QTRY_COMPARE(
+            rows(ranking),
+            (QStringList {QStringLiteral("1. Model A | 18 | +18"), QStringLiteral("2. Model B | 0 | -18")}));
+    QCOMPARE(rows(changes),
+             (QStringList {QStringLiteral("Importance of Price: 5 → 2 | Tie: Model A, Model B"),
+                           QStringLiteral("Importance of Weight: 2 → 5 | Tie: Model A, Model B"),
+                           QStringLiteral("Price for Model A: 4 → 0 | Model B"),
+                           QStringLiteral("Price for Model B: -2 → 2 | Model B")}));
+
+    // Live: Model B's Weight down to -5 turns the order of nothing but the gap.
+    window.currentDecision()->options().at(1)->ratings().at(1)->setValue(-5);
+    QTRY_COMPARE(rows(ranking).at(1), QStringLiteral("2. Model B | -20 | -38"));
+
+    // Ranks with a tie: both first, the third after them.
+    openFile(window, fixturePath(QStringLiteral("tie-and-dominated.xml")));
+    QTRY_COMPARE(rows(ranking),
+                 (QStringList {QStringLiteral("1. Alpha | 8 | 0"), QStringLiteral("1. Beta | 8 | 0"),
+                               QStringLiteral("3. Gamma | 5 | -3")}));
+}
+
+// Edits of a decision whose dock is hidden do not touch the dock; showing
+// the dock brings it up to date.
+void TestLiveAnalysis::hiddenDockIsNotFilled()
+{
+    MainWindow window;
+    window.show();
+    openFile(window, fixturePath(QStringLiteral("new-laptop.xml")));
+    QTRY_COMPARE(verdict(window)->text(), QStringLiteral("Best: Model A by 18"));
+    auto *ranking = dock(window)->findChild<QTreeWidget *>(QStringLiteral("analysis_ranking"));
+    QCOMPARE(ranking->topLevelItemCount(), 0);
+    window.currentDecision()->options().at(0)->ratings().at(0)->setValue(5);
+    QTRY_COMPARE(verdict(window)->text(), QStringLiteral("Best: Model A by 23"));
+    QCOMPARE(ranking->topLevelItemCount(), 0);
+    QTest::keyClick(&window, Qt::Key_F9);
+    QCOMPARE(rows(ranking).first(), QStringLiteral("1. Model A | 23 | +23"));
+}
+
+// Negative contributions stack left of zero, positive ones right of it, in
+// the colours of their criteria.
+void TestLiveAnalysis::chartDivergesAtZero()
+{
+    ContributionChart chart;
+    // Price: +20 for A, -10 for B; Weight: -2 for A, +10 for B.
+    chart.setData({QStringLiteral("Model A"), QStringLiteral("Model B")},
+                  {QStringLiteral("Price"), QStringLiteral("Weight")}, {{20, -10}, {-2, 10}}, {18, 0}, {0});
+    chart.resize(chart.sizeHint());
+    const QImage image = chart.grab().toImage();
+    const QRgb price = ContributionChart::criterionBrush(0).color().rgb();
+    const QRgb weight = ContributionChart::criterionBrush(1).color().rgb();
+    QVERIFY(price != weight);
+    const int rowHeight = chart.fontMetrics().height() + 8;
+    const int rowA = 6 + rowHeight / 2 + 1;
+    const int rowB = rowA + rowHeight;
+    const auto priceA = spanOf(image, rowA, price);
+    const auto weightA = spanOf(image, rowA, weight);
+    const auto priceB = spanOf(image, rowB, price);
+    const auto weightB = spanOf(image, rowB, weight);
+    QVERIFY(priceA.first >= 0 && weightA.first >= 0 && priceB.first >= 0 && weightB.first >= 0);
+    QVERIFY(weightA.second < priceA.first); // A: -2 left of +20
+    QVERIFY(priceB.second < weightB.first); // B: -10 left of +10
+    // One scale for all bars: 20 is twice 10, and B's halves are equal.
+    QVERIFY(qAbs((priceA.second - priceA.first) - 2 * (weightB.second - weightB.first)) <= 3);
+    QVERIFY(qAbs((priceB.second - priceB.first) - (weightB.second - weightB.first)) <= 2);
+    // Zero lines up: A's positive stack starts where B's does.
+    QVERIFY(qAbs(priceA.first - weightB.first) <= 2);
+}
+
+void TestLiveAnalysis::toolTips_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("kind"); // option, cell or criterion
+    QTest::addColumn<int>("criterion");
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QStringList>("lines");
+
+    const QString laptop = QStringLiteral("new-laptop.xml");
+    const QString tie = QStringLiteral("tie-and-dominated.xml");
+    QTest::newRow("best option") << laptop << "option" << -1 << 0
+                                 << QStringList {QStringLiteral("Model A: score 18, rank 1 of 2"),
+                                                 QStringLiteral("Best; leads the next option by 18.")};
+    QTest::newRow("option behind") << laptop << "option" << -1 << 1
+                                   << QStringList {QStringLiteral("Model B: score 0, rank 2 of 2"),
+                                                   QStringLiteral("18 behind the best option (Model A).")};
+    QTest::newRow("tied option") << tie << "option" << -1 << 1
+                                 << QStringList {QStringLiteral("Beta: score 8, rank 1 of 3"),
+                                                 QStringLiteral("Tied for best with Alpha.")};
+    QTest::newRow("dominated option")
+            << tie << "option" << -1 << 2
+            << QStringList {QStringLiteral("Gamma: score 5, rank 3 of 3"),
+                            QStringLiteral("3 behind the best option (Alpha, Beta)."),
+                            QStringLiteral("Dominated by Alpha: rated at least as high on every criterion "
+                                           "and higher on one.")};
+    QTest::newRow("cell that turns it")
+            << laptop << "cell" << 0 << 1
+            << QStringList {QStringLiteral("Contribution: 5 × -2 = -10"),
+                            QStringLiteral("At 2, the best option would be Model B.")};
+    QTest::newRow("cell that ties") << tie << "cell" << 0 << 2
+                                    << QStringList {QStringLiteral("Contribution: 3 × 1 = 3"),
+                                                    QStringLiteral(
+                                                            "At 2, Alpha, Beta, Gamma would tie for best.")};
+    QTest::newRow("cell that cannot")
+            << laptop << "cell" << 1 << 0
+            << QStringList {QStringLiteral("Contribution: 2 × -1 = -2"),
+                            QStringLiteral("No rating here changes the best option.")};
+    QTest::newRow("importance") << laptop << "criterion" << 0 << -1
+                                << QStringList {
+                                           QStringLiteral("Importance 5 of 7 in total: 71% of the weight."),
+                                           QStringLiteral("Importances from 3 to 5 keep the best option.")};
+    QTest::newRow("importance in a tie")
+            << tie << "criterion" << 1 << -1
+            << QStringList {QStringLiteral("Importance 2 of 5 in total: 40% of the weight."),
+                            QStringLiteral("Importances from 2 to 2 keep the best option.")};
+}
+
+void TestLiveAnalysis::toolTips()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, kind);
+    QFETCH(int, criterion);
+    QFETCH(int, option);
+    QFETCH(QStringList, lines);
+
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    openFile(window, fixturePath(file));
+    TabElement *decision = window.currentDecision();
+    QWidget *target = nullptr;
+    if (kind == QLatin1String("option")) {
+        target = decision->options().at(option)->findChild<QLabel *>(QStringLiteral("title_label"));
+    } else if (kind == QLatin1String("criterion")) {
+        target = sliderOf(decision->criteria().at(criterion));
+    } else {
+        // Cells of an option are listed criterion by criterion.
+        target = sliderOf(decision->options().at(option)->ratings().at(criterion));
+    }
+    QVERIFY(target);
+    QCOMPARE(toolTipOf(target), lines.join(QLatin1Char('\n')));
+    // Up to date at once after an edit, before the event loop runs.
+    sliderOf(decision->criteria().at(0))->setValue(1);
+    QVERIFY(toolTipOf(target) != lines.join(QLatin1Char('\n')));
+}
+
+QTEST_MAIN(TestLiveAnalysis)
+#include "tst_liveanalysis.moc"
