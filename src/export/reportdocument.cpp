@@ -267,9 +267,16 @@ QString ReportDocument::chartSection(Flavour flavour) const
     font.setStyleHint(QFont::SansSerif);
     const ContributionPainter chart(m_decision);
     const qreal width = 720;
+    // At 96 dots per inch whatever the screen says, so the page comes out
+    // the same everywhere.
+    constexpr int DotsPerMeter = 3780;
     QImage probe(1, 1, QImage::Format_ARGB32);
+    probe.setDotsPerMeterX(DotsPerMeter);
+    probe.setDotsPerMeterY(DotsPerMeter);
     const qreal height = chart.heightFor(width, QFontMetricsF(font, &probe));
     QImage image(QSize(int(width), int(height + 1)) * 2, QImage::Format_ARGB32);
+    image.setDotsPerMeterX(DotsPerMeter);
+    image.setDotsPerMeterY(DotsPerMeter);
     image.setDevicePixelRatio(2);
     image.fill(Qt::white);
     QPainter painter(&image);
