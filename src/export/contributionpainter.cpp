@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QTransform>
 
 #include <algorithm>
 #include <iterator>
@@ -23,16 +22,29 @@ ContributionPainter::ContributionPainter(const DecisionSnapshot &decision)
     , m_analysis(analyseDecision(decision))
 { }
 
-QBrush ContributionPainter::criterionBrush(int criterion, qreal resolution)
+void ContributionPainter::fillCriterion(QPainter *painter, const QRectF &rect, int criterion, qreal spacing)
 {
-    static const Qt::BrushStyle patterns[] = {Qt::SolidPattern, Qt::BDiagPattern, Qt::DiagCrossPattern,
-                                              Qt::FDiagPattern};
-    QBrush brush(QColor(Palette[criterion % PaletteSize]), patterns[(criterion / PaletteSize) % 4]);
-    // Hatching is drawn in device pixels; keep its lines as far apart on
-    // paper as on screen.
-    const qreal scale = resolution / 96;
-    brush.setTransform(QTransform::fromScale(scale, scale));
-    return brush;
+    enum Hatch { Solid, Rising, Cross, Falling };
+    const QColor colour(Palette[criterion % PaletteSize]);
+    const int hatch = (criterion / PaletteSize) % 4;
+    if (hatch == Solid) {
+        painter->fillRect(rect, colour);
+        return;
+    }
+    // Drawn as lines rather than with a pattern brush, whose pattern is made
+    // of device pixels: hair-fine on a printer.
+    painter->save();
+    painter->fillRect(rect, Qt::white);
+    painter->setClipRect(rect, Qt::IntersectClip);
+    painter->setPen(QPen(colour, spacing / 3));
+    const qreal size = rect.height();
+    for (qreal x = rect.left() - size; x < rect.right() + size; x += spacing) {
+        if (hatch == Rising || hatch == Cross)
+            painter->drawLine(QPointF(x, rect.bottom()), QPointF(x + size, rect.top()));
+        if (hatch == Falling || hatch == Cross)
+            painter->drawLine(QPointF(x, rect.top()), QPointF(x + size, rect.bottom()));
+    }
+    painter->restore();
 }
 
 QVector<QRectF> ContributionPainter::legendItems(qreal width, const QFontMetricsF &metrics) const
@@ -44,7 +56,7 @@ QVector<QRectF> ContributionPainter::legendItems(qreal width, const QFontMetrics
     qreal y = 0;
     for (const DecisionSnapshot::Criterion &criterion : m_decision.criteria) {
         const qreal itemWidth =
-                qMin(width, line * (SwatchFactor + 0.3) + metrics.horizontalAdvance(criterion.title));
+                qMin(width, line * (SwatchFactor + 0.5) + metrics.horizontalAdvance(criterion.title));
         if (x > 0 && x + itemWidth > width) {
             x = 0;
             y += line * 1.3;
@@ -120,10 +132,7 @@ void ContributionPainter::paint(QPainter *painter, const QRectF &rect, const QCo
                 left += part * unit;
                 segment = QRectF(left, barTop, -part * unit, barHeight);
             }
-            const QBrush brush = criterionBrush(c, painter->device()->logicalDpiX());
-            if (brush.style() != Qt::SolidPattern)
-                painter->fillRect(segment, Qt::white);
-            painter->fillRect(segment, brush);
+            fillCriterion(painter, segment, c, line * 0.3);
             painter->setPen(QPen(Qt::white, 0));
             painter->drawRect(segment);
         }
@@ -144,10 +153,7 @@ void ContributionPainter::paint(QPainter *painter, const QRectF &rect, const QCo
         const QRectF item = legend.at(c).translated(rect.left(), legendTop);
         const qreal swatch = line * SwatchFactor;
         const QRectF swatchRect(item.left(), item.center().y() - swatch / 2, swatch, swatch);
-        const QBrush brush = criterionBrush(c, painter->device()->logicalDpiX());
-        if (brush.style() != Qt::SolidPattern)
-            painter->fillRect(swatchRect, Qt::white);
-        painter->fillRect(swatchRect, brush);
+        fillCriterion(painter, swatchRect, c, line * 0.3);
         const QRectF text(item.left() + swatch + line * 0.3, item.top(), item.width() - swatch - line * 0.3,
                           item.height());
         painter->setPen(textColour);

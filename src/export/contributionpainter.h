@@ -3,7 +3,6 @@
 
 #include "decisionanalysis.h"
 
-#include <QBrush>
 #include <QColor>
 #include <QRectF>
 #include <QVector>
@@ -26,10 +25,10 @@ public:
     // Paints into rect with the painter's font; text and axis in textColour.
     void paint(QPainter *painter, const QRectF &rect, const QColor &textColour) const;
 
-    // The look of criterion i, as in the analysis dock: a palette that
-    // colour-blind readers can tell apart, hatched once its colours are used
-    // up. Hatching is scaled to resolution (dots per inch).
-    static QBrush criterionBrush(int criterion, qreal resolution = 96);
+    // Fills rect in the look of a criterion, as the analysis dock shows it: a
+    // palette that colour-blind readers can tell apart, hatched once its
+    // colours are used up. Hatch lines are spacing apart on any device.
+    static void fillCriterion(QPainter *painter, const QRectF &rect, int criterion, qreal spacing);
 
 private:
     QVector<QRectF> legendItems(qreal width, const QFontMetricsF &metrics) const;

@@ -14,6 +14,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextObjectInterface>
+#include <QTextTable>
 
 #include <algorithm>
 
@@ -24,6 +25,11 @@ const QString ChartPlaceholder = QStringLiteral("palvenor-chart:");
 constexpr int ChartObjectType = QTextFormat::UserObject + 1;
 constexpr int ChartWidthProperty = QTextFormat::UserProperty + 1;
 constexpr int ChartHeightProperty = QTextFormat::UserProperty + 2;
+
+// The cell padding and border that the tables below are written with, in
+// pixels at 96 dots per inch.
+constexpr int TableCellPadding = 4;
+constexpr int TableBorder = 1;
 
 // The widest table column of options that still leaves room to read a
 // rating and a few letters of its option's title.
@@ -402,6 +408,35 @@ void ReportDocument::placeChart(QTextDocument *document) const
     }
 }
 
+// The lowest line of text or picture on each page.
+QVector<qreal> ReportDocument::contentBottoms(const QTextDocument &document, int pages)
+{
+    QVector<qreal> bottoms(pages, 0);
+    const qreal height = document.pageSize().height();
+    QAbstractTextDocumentLayout *layout = document.documentLayout();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QRectF rect = layout->blockBoundingRect(block);
+        if (rect.isEmpty())
+            continue;
+        // A paragraph can go on over the next pages.
+        const int first = std::max(0, int(rect.top() / height));
+        const int last = std::min(pages - 1, int(rect.bottom() / height));
+        for (int page = first; page <= last; ++page)
+            bottoms[page] = std::max(bottoms.at(page), std::min(rect.bottom(), (page + 1) * height));
+    }
+    return bottoms;
+}
+
+QVector<QRectF> ReportDocument::tableRects(const QTextDocument &document)
+{
+    QVector<QRectF> rects;
+    for (QTextFrame *frame : document.rootFrame()->childFrames()) {
+        if (qobject_cast<QTextTable *>(frame))
+            rects << document.documentLayout()->frameBoundingRect(frame);
+    }
+    return rects;
+}
+
 bool ReportDocument::print(QPagedPaintDevice *device) const
 {
     QPainter painter;
@@ -432,18 +467,35 @@ bool ReportDocument::print(QPagedPaintDevice *device) const
     document.markContentsDirty(0, document.characterCount());
 
     const int pages = document.pageCount();
+    const QVector<qreal> bottoms = contentBottoms(document, pages);
+    const QVector<QRectF> tables = tableRects(document);
+    // A table row that does not fit on a page goes to the next one, and the
+    // row before it is drawn down to the foot of the page. Each page ends
+    // below its last line of text instead, with the table's border drawn
+    // there.
+    const qreal pixel = device->logicalDpiY() / 96.0;
+    const qreal cellEnd = (TableCellPadding + TableBorder) * pixel;
     const QString title = m_decision.title.isEmpty() ? tr("Untitled decision") : m_decision.title;
     for (int page = 0; page < pages; ++page) {
         if (page > 0 && !device->newPage())
             return false;
-        const QRectF area(0, page * body.height(), body.width(), body.height());
+        const qreal top = page * body.height();
+        const qreal bottom = std::min(top + body.height(), bottoms.at(page) + cellEnd);
+        const QRectF area(0, top, body.width(), bottom - top);
         painter.save();
-        painter.translate(0, -area.top());
+        painter.translate(0, -top);
         painter.setClipRect(area);
         QAbstractTextDocumentLayout::PaintContext context;
         context.clip = area;
         context.palette.setColor(QPalette::Text, Qt::black);
         document.documentLayout()->draw(&painter, context);
+        for (const QRectF &table : tables) {
+            if (table.top() < bottom && table.bottom() > bottom) {
+                painter.setPen(QPen(Qt::darkGray, TableBorder * pixel, Qt::SolidLine, Qt::FlatCap));
+                const qreal y = bottom - TableBorder * pixel / 2;
+                painter.drawLine(QPointF(table.left(), y), QPointF(table.right(), y));
+            }
+        }
         painter.restore();
 
         painter.setFont(footerFont);

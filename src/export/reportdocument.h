@@ -7,7 +7,9 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QPageSize>
+#include <QRectF>
 #include <QString>
+#include <QVector>
 
 class QPagedPaintDevice;
 class QTextDocument;
@@ -49,6 +51,8 @@ private:
     QString changesSection(Flavour flavour) const;
     QString descriptionsSection(Flavour flavour) const;
     void placeChart(QTextDocument *document) const;
+    static QVector<qreal> contentBottoms(const QTextDocument &document, int pages);
+    static QVector<QRectF> tableRects(const QTextDocument &document);
     QString optionList(const QVector<int> &options, bool browser) const;
 
     DecisionSnapshot m_decision;
