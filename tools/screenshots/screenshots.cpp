@@ -12,7 +12,11 @@
 #include "tabelement.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QMenu>
+#include <QPainter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -41,6 +45,31 @@ bool save(QWidget *widget, const QDir &dir, const QString &name)
     return true;
 }
 
+// The window with the menu of its first page open over its tab, as one
+// picture: the menu is a window of its own.
+bool savePageMenu(MainWindow *window, const QDir &dir)
+{
+    QTabBar *tabs = window->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->tabBar();
+    const QPoint pos = tabs->tabRect(0).center();
+    bool saved = false;
+    QTimer::singleShot(100, window, [window, dir, &saved] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QPixmap picture = window->grab();
+        QPainter painter(&picture);
+        painter.drawPixmap(window->mapFromGlobal(menu->pos()), menu->grab());
+        painter.end();
+        saved = picture.save(dir.filePath(QStringLiteral("pagemenu.png")));
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, tabs->mapToGlobal(pos));
+    QApplication::sendEvent(tabs, &event);
+    if (!saved)
+        qWarning("Could not picture the page menu");
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -67,6 +96,7 @@ int main(int argc, char *argv[])
     window.currentDecision()->criteria().at(0)->setDescription(QStringLiteral("Below budget"));
     window.currentDecision()->setChanged(true);
     ok &= save(&window, dir, QStringLiteral("mainwindow"));
+    ok &= savePageMenu(&window, dir);
 
     auto *about = new AboutDialog(&window);
     ok &= save(about, dir, QStringLiteral("about"));
