@@ -189,6 +189,8 @@ private slots:
     void pdfReportHasTheTextOfEveryPart();
     void pdfTablesBreakWithTheirHeader_data();
     void pdfTablesBreakWithTheirHeader();
+    void emptyDecisions_data();
+    void emptyDecisions();
     void pageSizeFollowsTheLocale_data();
     void pageSizeFollowsTheLocale();
     void failedWritesAreReported();
@@ -420,6 +422,38 @@ void TestExport::pdfTablesBreakWithTheirHeader()
         QCOMPARE(matches(tables, QStringLiteral("Criterion %1").arg(c)), slices);
     for (int o = 1; o <= options; ++o)
         QVERIFY2(matches(tables, QStringLiteral("Option %1").arg(o)) >= 1, qPrintable(QString::number(o)));
+}
+
+void TestExport::emptyDecisions_data()
+{
+    QTest::addColumn<int>("criteria");
+    QTest::addColumn<int>("options");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("nothing") << 0 << 0 << "There are no options to compare.";
+    QTest::newRow("criteria only") << 2 << 0 << "There are no options to compare.";
+    QTest::newRow("options only") << 0 << 2 << "These options share the best score of 0: Option 1, Option 2.";
+    QTest::newRow("one option") << 1 << 1 << "The only option is Option 1, with a score of -5.";
+}
+
+void TestExport::emptyDecisions()
+{
+    QFETCH(int, criteria);
+    QFETCH(int, options);
+    QFETCH(QString, verdict);
+    const DecisionSnapshot decision = sizedDecision(criteria, options);
+
+    const QString csvPath = m_dir.filePath(QStringLiteral("empty.csv"));
+    QVERIFY(ExportFile::write(csvPath, CsvWriter::toCsv(decision)));
+    const Rows rows = pythonRows(QLatin1String(ReadCsv), csvPath);
+    QCOMPARE(rows.size(), criteria + 2 + 1 + 1 + criteria + options + criteria * options);
+    QCOMPARE(rows.first().size(), 2 + options);
+    QCOMPARE(rows.at(criteria + 1).first(), QStringLiteral("Score"));
+
+    const QString pdfPath = m_dir.filePath(QStringLiteral("empty.pdf"));
+    QVERIFY(ExportFile::write(pdfPath, ReportDocument(decision).toPdf(QPageSize(QPageSize::A4))));
+    const QString text = pdfText(pdfPath).simplified();
+    QVERIFY2(text.contains(verdict), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Nothing is described.")));
 }
 
 void TestExport::pageSizeFollowsTheLocale_data()

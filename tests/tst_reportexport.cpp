@@ -43,7 +43,7 @@ QProcessEnvironment withoutDisplay()
 
 QByteArray withoutDate(QByteArray html)
 {
-    return html.replace(QRegularExpression(QStringLiteral("Report of [^;<]*;"))
+    return html.replace(QRegularExpression(QStringLiteral("Report of [^<]*"))
                                 .match(QString::fromUtf8(html))
                                 .captured(0)
                                 .toUtf8(),

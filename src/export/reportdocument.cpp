@@ -146,7 +146,7 @@ QString ReportDocument::headSection(Flavour flavour) const
     const QString date = locale.toString(m_created.date(), QLocale::LongFormat) + QLatin1Char(' ') +
             locale.toString(m_created.time(), QLocale::ShortFormat);
     return QLatin1String("<h1 dir=\"auto\">") + escaped(title) + QLatin1String("</h1>\n<p>") +
-            tr("Report of %1; %2 criteria, %3 options.")
+            tr("Report of %1. Criteria: %2; options: %3.")
                     .arg(date.toHtmlEscaped(), QString::number(m_decision.criteria.size()),
                          QString::number(m_decision.options.size())) +
             QLatin1String("</p>\n");
