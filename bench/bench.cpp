@@ -8,6 +8,7 @@
 // The driver starts itself in these modes:
 //   palvenor-bench open FILE CRITERIA OPTIONS WORKDIR
 //   palvenor-bench startup main|bare
+//   palvenor-bench analysis FILE
 // writes a decision file to profile with:
 //   palvenor-bench generate CRITERIA OPTIONS FILE
 // and renders a decision, to compare its look before and after a change:
@@ -15,9 +16,11 @@
 // (window.png and table.png rendered, screen-*.png as shown after each of a
 // few edits, cell-*.png single cells).
 
+#include "analysisdock.h"
 #include "criteriaelement.h"
 #include "decisionfile.h"
 #include "headelement.h"
+#include "liveanalysis.h"
 #include "mainwindow.h"
 #include "ratingelement.h"
 #include "startup.h"
@@ -29,9 +32,13 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QMap>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -439,6 +446,87 @@ int measureOpen(const QString &path, int criteria, int options, const QString &w
 // Mode "render": the window with the decision open, the whole table, and
 // single cells at a few values, as PNG files.
 
+// ---------------------------------------------------------------------------
+// Child mode "analysis": the live analysis of an open decision with the
+// Analysis dock shown. One edit's analysis, verdict and dock update (the
+// dock painted at once), and the steps of dragging an importance slider,
+// each until the event loop is idle again.
+
+QPoint sliderHandle(QSlider *slider, int value)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = value;
+    option.sliderValue = value;
+    return slider->style()
+            ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider)
+            .center();
+}
+
+void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &pos)
+{
+    QMouseEvent event(type, pos, widget->mapToGlobal(pos),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+int measureAnalysis(const QString &path)
+{
+    setApplicationIdentity(versionText(QCoreApplication::applicationFilePath()));
+    MainWindow window;
+    window.resize(1400, 900);
+    EventWatch watch;
+    watch.window = &window;
+    qApp->installEventFilter(&watch);
+    window.show();
+    if (!waitUntil([&] { return watch.windowPainted; }))
+        return fail(QStringLiteral("the main window was never painted"));
+    QMetaObject::invokeMethod(&window, "openFile", Qt::DirectConnection, Q_ARG(QString, path));
+    auto *live = window.findChild<LiveAnalysis *>();
+    TabElement *decision = window.currentDecision();
+    if (!live || !decision || decision->options().isEmpty())
+        return fail(QStringLiteral("no decision to analyse"));
+    live->dock()->show();
+    settle(watch);
+
+    QVector<double> recompute;
+    RatingElement *cell = decision->options().first()->ratings().first();
+    for (int i = 0; i < 21; ++i) {
+        cell->setValue(i % 2 ? 5 : -5);
+        QElapsedTimer timer;
+        timer.start();
+        live->refresh();
+        live->dock()->repaint();
+        recompute.append(elapsedMs(timer));
+        settle(watch);
+    }
+    report("analysis_ms", median(recompute));
+
+    QSlider *slider = decision->criteria().first()->findChild<QSlider *>(QStringLiteral("slider"));
+    slider->setValue(1);
+    settle(watch);
+    sendMouse(slider, QEvent::MouseButtonPress, sliderHandle(slider, 1));
+    QVector<double> steps;
+    const int path5[] = {2, 3, 4, 5, 4, 3, 2, 1, 2, 3, 4, 5, 4, 3, 2, 1};
+    for (int value : path5) {
+        QElapsedTimer timer;
+        timer.start();
+        sendMouse(slider, QEvent::MouseMove, sliderHandle(slider, value));
+        settle(watch);
+        steps.append(elapsedMs(timer));
+        if (slider->value() != value)
+            return fail(QStringLiteral("the slider did not follow the drag"));
+    }
+    sendMouse(slider, QEvent::MouseButtonRelease, sliderHandle(slider, 1));
+    report("drag_step_ms", median(steps));
+    report("analysis_runs", live->refreshCount());
+    return 0;
+}
+
 int render(const QString &path, const QString &outDir)
 {
     setApplicationIdentity(versionText(QCoreApplication::applicationFilePath()));
@@ -643,6 +731,8 @@ int runDriver(const Options &options)
                            workDir.path()},
                           workDir.path(), figures))
                 return 1;
+            if (!runChild({QStringLiteral("analysis"), path}, workDir.path(), figures))
+                return 1;
             for (auto it = figures.cbegin(); it != figures.cend(); ++it)
                 samples[it.key()].append(it.value());
         }
@@ -707,6 +797,10 @@ int runDriver(const Options &options)
              within("add_passes", {{5, 3}, {20, 3}, {50, 3}, {100, 3}})},
             {QStringLiteral("remove one criterion, ms"), "remove_ms", QString(), QString()},
             {QStringLiteral("close the page, ms"), "close_ms", QString(), QString()},
+            {QStringLiteral("analysis + verdict + dock update, ms"), "analysis_ms",
+             QStringLiteral("20x20 <= 2, 100x100 <= 30"), within("analysis_ms", {{20, 2}, {100, 30}})},
+            {QStringLiteral("importance drag step, dock shown, ms"), "drag_step_ms",
+             QStringLiteral("50x50 < 16"), within("drag_step_ms", {{50, 16}})},
     };
 
     QStringList header {QStringLiteral("measure")};
@@ -811,6 +905,10 @@ int main(int argc, char *argv[])
         const QStringList arguments = QCoreApplication::arguments();
         return measureOpen(arguments.at(2), arguments.at(3).toInt(), arguments.at(4).toInt(),
                            arguments.at(5));
+    }
+    if (mode == QLatin1String("analysis") && argc == 3) {
+        QApplication application(argc, argv);
+        return measureAnalysis(QCoreApplication::arguments().at(2));
     }
     if (mode == QLatin1String("render") && argc == 4) {
         QApplication application(argc, argv);

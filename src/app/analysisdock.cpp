@@ -26,9 +26,9 @@ QTreeWidget *newList(const QStringList &headers, QWidget *parent)
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setFocusPolicy(Qt::TabFocus);
     list->header()->setStretchLastSection(false);
+    // Sized once after each update (fitColumns): resizing to contents as
+    // the header would measures every row again for every changed text.
     list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int i = 1; i < headers.size(); ++i)
-        list->header()->setSectionResizeMode(i, QHeaderView::ResizeToContents);
     return list;
 }
 
@@ -42,6 +42,12 @@ void resizeList(QTreeWidget *list, int rows)
         for (int i = 1; i < list->columnCount(); ++i)
             item->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
     }
+}
+
+void fitColumns(QTreeWidget *list, int from)
+{
+    for (int i = from; i < list->columnCount(); ++i)
+        list->resizeColumnToContents(i);
 }
 
 QString titles(const DecisionSnapshot &snapshot, const QVector<int> &options)
@@ -91,14 +97,15 @@ AnalysisDock::AnalysisDock(QWidget *parent)
     scroll->setWidget(m_chart);
     splitter->addWidget(titled(tr("Contributions (importance × rating)"), scroll, splitter));
 
-    m_changes = newList({tr("Nearest change"), tr("Best option then")}, splitter);
+    m_changes = newList({tr("Nearest change"), tr("Winner")}, splitter);
     m_changes->setObjectName(QStringLiteral("analysis_changes"));
-    m_changes->header()->setSectionResizeMode(1, QHeaderView::Stretch);
-    m_changes->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // Both columns as wide as their texts; a narrow dock scrolls.
+    m_changes->header()->setSectionResizeMode(0, QHeaderView::Interactive);
+    m_changes->header()->setStretchLastSection(true);
     splitter->addWidget(titled(tr("Changes that alter the best option"), m_changes, splitter));
 
-    splitter->setStretchFactor(0, 2);
-    splitter->setStretchFactor(1, 5);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 4);
     splitter->setStretchFactor(2, 2);
     setWidget(splitter);
 }
@@ -133,11 +140,15 @@ void AnalysisDock::showAnalysis(const DecisionSnapshot &snapshot, const Decision
             item->setText(2, tr("+%1").arg(*analysis.margin));
         else
             item->setText(2, score == bestScore ? QStringLiteral("0") : QString::number(score - bestScore));
-        QFont font = item->font(0);
-        font.setBold(analysis.best.contains(o));
-        for (int column = 0; column < 3; ++column)
-            item->setFont(column, font);
+        const bool bold = analysis.best.contains(o);
+        if (item->font(0).bold() != bold) {
+            QFont font = item->font(0);
+            font.setBold(bold);
+            for (int column = 0; column < 3; ++column)
+                item->setFont(column, font);
+        }
     }
+    fitColumns(m_ranking, 1);
 
     QStringList optionTitles;
     for (const DecisionSnapshot::Option &option : snapshot.options)
@@ -178,4 +189,5 @@ void AnalysisDock::showAnalysis(const DecisionSnapshot &snapshot, const Decision
                                              : titles(snapshot, change.best));
         item->setTextAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
     }
+    fitColumns(m_changes, 0);
 }

@@ -1,6 +1,7 @@
 #include "contributionchart.h"
 
 #include <QHelpEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
@@ -62,8 +63,9 @@ int ContributionChart::labelWidth() const
     int widest = 0;
     for (const QString &title : m_options)
         widest = qMax(widest, metrics.horizontalAdvance(title));
-    // Long titles are elided rather than squeezing the bars.
-    return qMin(widest, metrics.horizontalAdvance(QLatin1Char('M')) * 12);
+    // Long titles are elided rather than squeezing the bars. The slack
+    // covers rounding and the bold titles of the best options.
+    return qMin(widest + widest / 8 + 4, metrics.horizontalAdvance(QLatin1Char('M')) * 12);
 }
 
 QSize ContributionChart::sizeHint() const
@@ -128,7 +130,7 @@ QVector<ContributionChart::Segment> ContributionChart::layoutSegments(int *zeroX
     return segments;
 }
 
-void ContributionChart::paintEvent(QPaintEvent *)
+void ContributionChart::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QPalette palette = this->palette();
@@ -144,12 +146,18 @@ void ContributionChart::paintEvent(QPaintEvent *)
     double scale = 1;
     const QVector<Segment> segments = layoutSegments(&zeroX, &scale);
     const int row = rowHeight();
+    // In a scroll area only a part is shown; big tables have thousands of
+    // segments.
+    const QRect exposed = event->rect();
+    const int firstRow = qMax(0, (exposed.top() - Margin) / row);
+    const int lastRow = qMin(m_options.size() - 1, (exposed.bottom() - Margin) / row);
 
     // Option titles, the best ones in bold.
     QFont bold = font();
     bold.setBold(true);
-    for (int o = 0; o < m_options.size(); ++o) {
-        const QRect label(Margin, Margin + o * row, labelWidth(), row);
+    const int titleWidth = labelWidth();
+    for (int o = firstRow; o <= lastRow; ++o) {
+        const QRect label(Margin, Margin + o * row, titleWidth, row);
         painter.setFont(m_best.contains(o) ? bold : font());
         painter.setPen(palette.color(QPalette::WindowText));
         painter.drawText(
@@ -158,25 +166,27 @@ void ContributionChart::paintEvent(QPaintEvent *)
     }
     painter.setFont(font());
 
-    // Segments, edged in the background colour so that neighbours stay apart.
-    painter.setPen(QPen(palette.color(QPalette::Window), 1));
+    // Segments, a pixel of background between neighbours so that they stay
+    // apart.
     for (const Segment &segment : segments) {
+        if (segment.option < firstRow || segment.option > lastRow)
+            continue;
+        const QRect area = segment.rect.width() > 2 ? segment.rect.adjusted(0, 0, -1, 0) : segment.rect;
         const QBrush brush = criterionBrush(segment.criterion);
         if (brush.style() != Qt::SolidPattern)
-            painter.fillRect(segment.rect, palette.color(QPalette::Base));
-        painter.fillRect(segment.rect, brush);
-        painter.drawRect(segment.rect.adjusted(0, 0, -1, -1));
+            painter.fillRect(area, palette.color(QPalette::Base));
+        painter.fillRect(area, brush);
     }
 
     // The zero line and each option's score: a tick on its bar and the number.
     const QColor text = palette.color(QPalette::WindowText);
     const int plotBottom = Margin + m_options.size() * row;
-    painter.setPen(QPen(text, 1));
+    painter.setPen(text);
     painter.drawLine(zeroX, Margin, zeroX, plotBottom);
     int longestRight = zeroX;
     for (const Segment &segment : segments)
         longestRight = qMax(longestRight, segment.rect.right());
-    for (int o = 0; o < m_options.size(); ++o) {
+    for (int o = firstRow; o <= lastRow; ++o) {
         const int top = Margin + o * row;
         const int x = zeroX + int(std::lround(m_scores.at(o) * scale));
         painter.setPen(QPen(text, 2));
@@ -196,7 +206,9 @@ void ContributionChart::paintEvent(QPaintEvent *)
     // The legend, one criterion a line.
     const int lineHeight = metrics.height() + 4;
     int y = plotBottom + Margin;
-    for (int c = 0; c < m_criteria.size(); ++c) {
+    for (int c = 0; c < m_criteria.size(); ++c, y += lineHeight) {
+        if (y > exposed.bottom() || y + lineHeight < exposed.top())
+            continue;
         const QRect swatch(Margin, y + (lineHeight - SwatchSize) / 2, SwatchSize, SwatchSize);
         painter.fillRect(swatch, palette.color(QPalette::Base));
         painter.fillRect(swatch, criterionBrush(c));
@@ -205,7 +217,6 @@ void ContributionChart::paintEvent(QPaintEvent *)
         const QRect label(swatch.right() + 6, y, width() - swatch.right() - 6 - Margin, lineHeight);
         painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter,
                          metrics.elidedText(m_criteria.at(c), Qt::ElideRight, label.width()));
-        y += lineHeight;
     }
 }
 

@@ -204,7 +204,7 @@ void LiveAnalysis::refresh()
         m_verdict->clear();
     } else {
         ++m_refreshCount;
-        m_snapshot = decision->snapshot();
+        m_snapshot = decision->snapshot(TabElement::WithoutDescriptions);
         m_analysis = analyseDecision(m_snapshot);
         m_valid = true;
         m_verdict->setText(AnalysisReport::verdict(m_snapshot, m_analysis));
@@ -235,7 +235,7 @@ bool LiveAnalysis::analysisOf(TabElement *decision, DecisionSnapshot *snapshot, 
         *analysis = m_analysis;
         return true;
     }
-    *snapshot = decision->snapshot();
+    *snapshot = decision->snapshot(TabElement::WithoutDescriptions);
     *analysis = analyseDecision(*snapshot);
     return true;
 }

@@ -9,7 +9,6 @@
 #include "textfilter.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPointer>
@@ -291,42 +290,49 @@ void TabElement::removeHeadClicked(HeadElement *p_Element)
     setChanged(true);
 }
 
-DecisionSnapshot TabElement::snapshot() const
+DecisionSnapshot TabElement::snapshot(SnapshotContent content) const
 {
+    const bool descriptions = content == WithDescriptions;
     DecisionSnapshot snapshot;
     snapshot.title = m_title;
     const QList<CriteriaElement *> column = criteria();
     const QList<HeadElement *> row = options();
 
-    // The cell of a criterion and an option is the one registered with both;
-    // cells of removed elements may still sit in the lists of the others
-    // until their deletion runs.
-    QHash<const RatingElement *, int> optionOf;
-    optionOf.reserve(column.size() * row.size());
-    for (int o = 0; o < row.size(); ++o) {
-        for (const RatingElement *rating : row.at(o)->ratings())
-            optionOf.insert(rating, o);
-    }
-
     snapshot.options.reserve(row.size());
     for (const HeadElement *option : row)
-        snapshot.options.append({option->title(), option->description()});
+        snapshot.options.append({option->title(), descriptions ? option->description() : QString()});
     snapshot.criteria.reserve(column.size());
     snapshot.ratings.reserve(column.size());
     snapshot.cellDescriptions.reserve(column.size());
     for (const CriteriaElement *criterion : column) {
-        snapshot.criteria.append({criterion->title(), criterion->description(), criterion->value()});
-        QVector<int> ratings(row.size(), 0);
-        QVector<QString> descriptions(row.size());
-        for (const RatingElement *rating : criterion->ratings()) {
-            const auto found = optionOf.constFind(rating);
-            if (found == optionOf.constEnd())
-                continue;
-            ratings[found.value()] = rating->value();
-            descriptions[found.value()] = rating->description();
-        }
-        snapshot.ratings.append(ratings);
-        snapshot.cellDescriptions.append(descriptions);
+        snapshot.criteria.append({criterion->title(), descriptions ? criterion->description() : QString(),
+                                  criterion->value()});
+        snapshot.ratings.append(QVector<int>(row.size(), 0));
+        if (descriptions)
+            snapshot.cellDescriptions.append(QVector<QString>(row.size()));
+    }
+
+    // A cell sits in the grid at its criterion's and its option's table ids.
+    // Cells of removed elements stay there, hidden, until their deletion runs;
+    // their ids map to no position.
+    QVector<int> criterionAt(usedCriteriaIds.size(), -1);
+    for (int c = 0; c < column.size(); ++c)
+        criterionAt[column.at(c)->tableId()] = c;
+    QVector<int> optionAt(usedOptionIds.size(), -1);
+    for (int o = 0; o < row.size(); ++o)
+        optionAt[row.at(o)->tableId()] = o;
+    const QGridLayout *grid = ui->gridLayout_2;
+    for (int i = 0; i < grid->count(); ++i) {
+        const auto *rating = qobject_cast<const RatingElement *>(grid->itemAt(i)->widget());
+        int gridRow = -1, gridColumn = -1, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(i, &gridRow, &gridColumn, &rowSpan, &columnSpan);
+        const int c = gridRow < criterionAt.size() ? criterionAt.at(gridRow) : -1;
+        const int o = gridColumn < optionAt.size() ? optionAt.at(gridColumn) : -1;
+        if (!rating || c < 0 || o < 0)
+            continue;
+        snapshot.ratings[c][o] = rating->value();
+        if (descriptions)
+            snapshot.cellDescriptions[c][o] = rating->description();
     }
     return snapshot;
 }

@@ -38,8 +38,10 @@ public:
     QList<CriteriaElement *> criteria() const;
     QList<HeadElement *> options() const;
 
-    // The decision's content as plain values, in table order.
-    DecisionSnapshot snapshot() const;
+    // The decision's content as plain values, in table order. Without
+    // descriptions (all left empty) it is quicker to take on big tables.
+    enum SnapshotContent { WithDescriptions, WithoutDescriptions };
+    DecisionSnapshot snapshot(SnapshotContent content = WithDescriptions) const;
 
     // The text that "Make decision" shows.
     QString decisionReport() const;

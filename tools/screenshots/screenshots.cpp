@@ -8,14 +8,20 @@
 #include "headelement.h"
 #include "mainwindow.h"
 #include "newdialog.h"
+#include "ratingelement.h"
 #include "startup.h"
 #include "tabelement.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QDockWidget>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QSlider>
+#include <QStatusBar>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -70,6 +76,69 @@ bool savePageMenu(MainWindow *window, const QDir &dir)
     return saved;
 }
 
+// The Analysis dock beside the decision, the verdict in the status bar, and
+// the tooltip of a rating cell painted where it shows.
+bool saveAnalysis(MainWindow &window, const QDir &dir)
+{
+    bool ok = true;
+    auto *dock = window.findChild<QDockWidget *>(QStringLiteral("analysisDock"));
+    window.resize(1240, 660);
+    dock->show();
+    QCoreApplication::processEvents();
+    ok &= save(&window, dir, QStringLiteral("analysis"));
+    ok &= save(dock, dir, QStringLiteral("analysis-dock"));
+    ok &= save(window.statusBar(), dir, QStringLiteral("verdict"));
+
+    // Model B's Price rating: the tooltip says where it would win.
+    QWidget *slider = window.currentDecision()->options().at(1)->ratings().at(0)->findChild<QSlider *>(
+            QStringLiteral("slider"));
+    const QPoint pos = slider->rect().center();
+    QHelpEvent help(QEvent::ToolTip, pos, slider->mapToGlobal(pos));
+    QApplication::sendEvent(slider, &help);
+    QCoreApplication::processEvents();
+    QWidget *tip = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            tip = widget;
+    }
+    if (!tip) {
+        qWarning("No tooltip showed");
+        return false;
+    }
+    QImage image = window.grab().toImage();
+    {
+        QPainter painter(&image);
+        painter.drawPixmap(window.mapFromGlobal(tip->pos()), tip->grab());
+    }
+    const QString path = dir.filePath(QStringLiteral("analysis-tooltip.png"));
+    if (!image.save(path)) {
+        qWarning("Could not write %s", qPrintable(path));
+        ok = false;
+    }
+    dock->hide();
+    return ok;
+}
+
+// The dark palette of the Fusion style, to check that everything stays legible.
+void useDarkPalette()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(45, 45, 48));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(30, 30, 32));
+    dark.setColor(QPalette::AlternateBase, QColor(53, 53, 56));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Button, QColor(53, 53, 56));
+    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    dark.setColor(QPalette::ToolTipBase, QColor(60, 60, 64));
+    dark.setColor(QPalette::ToolTipText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    dark.setColor(QPalette::PlaceholderText, QColor(150, 150, 150));
+    QApplication::setPalette(dark);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -80,9 +149,11 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     setApplicationIdentity(versionText(QCoreApplication::applicationFilePath()));
     if (argc < 2) {
-        qWarning("usage: palvenor-screenshots OUTPUT_DIR");
+        qWarning("usage: palvenor-screenshots OUTPUT_DIR [dark]");
         return 2;
     }
+    if (argc > 2 && qstrcmp(argv[2], "dark") == 0)
+        useDarkPalette();
     QDir dir(QString::fromLocal8Bit(argv[1]));
     dir.mkpath(QStringLiteral("."));
     bool ok = true;
@@ -97,6 +168,8 @@ int main(int argc, char *argv[])
     window.currentDecision()->setChanged(true);
     ok &= save(&window, dir, QStringLiteral("mainwindow"));
     ok &= savePageMenu(&window, dir);
+    ok &= saveAnalysis(window, dir);
+    window.resize(922, 617);
 
     auto *about = new AboutDialog(&window);
     ok &= save(about, dir, QStringLiteral("about"));
