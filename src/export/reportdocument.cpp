@@ -31,8 +31,9 @@ constexpr int ChartHeightProperty = QTextFormat::UserProperty + 2;
 constexpr int TableCellPadding = 4;
 constexpr int TableBorder = 1;
 
-// The widest table column of options that still leaves room to read a
-// rating and a few letters of its option's title.
+// The narrowest columns that still leave room to read a criterion, an
+// importance, and a rating with a few letters of its option's title; they
+// decide how many options go side by side in one table on a page.
 constexpr qreal CriterionColumnMm = 40;
 constexpr qreal ImportanceColumnMm = 20;
 constexpr qreal OptionColumnMm = 22;
