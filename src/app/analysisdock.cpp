@@ -95,7 +95,7 @@ AnalysisDock::AnalysisDock(QWidget *parent)
     m_chart = new ContributionChart(scroll);
     m_chart->setObjectName(QStringLiteral("analysis_chart"));
     scroll->setWidget(m_chart);
-    splitter->addWidget(titled(tr("Contributions (importance × rating)"), scroll, splitter));
+    splitter->addWidget(titled(tr("Contributions"), scroll, splitter));
 
     m_changes = newList({tr("Nearest change"), tr("Winner")}, splitter);
     m_changes->setObjectName(QStringLiteral("analysis_changes"));

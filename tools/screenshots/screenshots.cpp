@@ -108,7 +108,8 @@ bool saveAnalysis(MainWindow &window, const QDir &dir)
     QImage image = window.grab().toImage();
     {
         QPainter painter(&image);
-        painter.drawPixmap(window.mapFromGlobal(tip->pos()), tip->grab());
+        // Where the mouse would have left it: just below the slider.
+        painter.drawPixmap(slider->mapTo(&window, slider->rect().bottomLeft() + QPoint(12, 6)), tip->grab());
     }
     const QString path = dir.filePath(QStringLiteral("analysis-tooltip.png"));
     if (!image.save(path)) {
