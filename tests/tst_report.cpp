@@ -289,10 +289,10 @@ void TestReport::needsNoWidgets_data()
 {
     QTest::addColumn<QString>("library");
     QTest::newRow("widgets") << QStringLiteral("Widgets");
-    QTest::newRow("gui") << QStringLiteral("Gui");
 }
 
-// The tool runs where there is no display, so it links no GUI library.
+// The tool runs where there is no display, so it links no widget library
+// (the reports it paints need the GUI library, on no display).
 void TestReport::needsNoWidgets()
 {
     QFETCH(QString, library);

@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qtbase5-dev qtbase5-dev-tools libqt5svg5
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-wqy-zenhei
+    python3 poppler-utils
     xvfb xauth
     clang-14 libclang-rt-14-dev
     desktop-file-utils appstream dpkg-dev file

@@ -10,4 +10,11 @@ cmake --build "$root/build-screenshots" --target palvenor-screenshots
 QT_QPA_PLATFORM=offscreen "$root/build-screenshots/tools/screenshots/palvenor-screenshots" "$out"
 mkdir -p "$root/docs"
 cp "$out/mainwindow.png" "$root/docs/screenshot.png"
-echo "Pictures in $out; docs/screenshot.png updated."
+cp "$out/pagemenu.png" "$root/docs/pagemenu.png"
+
+# The first page of a PDF report, as pdftoppm renders it.
+cmake --build "$root/build-screenshots" --target palvenor-report
+LC_PAPER=en_GB.UTF-8 "$root/build-screenshots/palvenor-report" --format pdf -o "$out/report.pdf" \
+    "$root/docs/report-example.xml"
+pdftoppm -r 100 -png -singlefile -f 1 -l 1 "$out/report.pdf" "$root/docs/report"
+echo "Pictures in $out; docs/screenshot.png, docs/pagemenu.png and docs/report.png updated."

@@ -2,20 +2,31 @@
 #include "ui_mainwindow.h"
 
 #include "aboutdialog.h"
+#include "clipboardtable.h"
+#include "csvwriter.h"
 #include "decisionfile.h"
+#include "exportfile.h"
 #include "liveanalysis.h"
 #include "newdialog.h"
 #include "recoverykeeper.h"
+#include "reportdocument.h"
 #include "startup.h"
 #include "tabelement.h"
 #include "tooltiptext.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSettings>
 #include <QTabBar>
@@ -77,6 +88,13 @@ MainWindow::MainWindow(QWidget *parent)
     // captions with the index of the page that shows it.
     connect(ui->tabWidget->tabBar(), &QTabBar::tabMoved, this, &MainWindow::updateTabIndexes);
     connect(ui->tabWidget->tabBar(), &QTabBar::tabMoved, recovery, &RecoveryKeeper::updatePositions);
+    ui->tabWidget->tabBar()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->tabWidget->tabBar(), &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        QTabBar *tabs = ui->tabWidget->tabBar();
+        const int index = tabs->tabAt(pos);
+        if (index >= 0)
+            showPageMenu(index, tabs->mapToGlobal(pos));
+    });
 
     auto *notice = new QLabel(this);
     notice->setTextFormat(Qt::RichText);
@@ -196,6 +214,7 @@ TabElement *MainWindow::addDecisionPage(const QString &title)
     decision->setTabIndex(index);
     connect(decision, &TabElement::titleLoaded, this, &MainWindow::titleLoaded);
     recovery->watch(decision);
+    watchPageMenu(page, decision);
     return decision;
 }
 
@@ -413,10 +432,11 @@ bool MainWindow::closeTab(int p_Id)
                     this, tr("Project changed"),
                     tr("Do you want to save changes in %1?").arg(decision->title()),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-            if (answer == QMessageBox::Cancel)
+            if (answer == QMessageBox::Cancel
+                || (answer == QMessageBox::Yes && !saveDecision(decision))) {
+                returnToPage(previous);
                 return false;
-            if (answer == QMessageBox::Yes && !saveDecision(decision))
-                return false;
+            }
         }
     }
     if (!page)
@@ -425,10 +445,16 @@ bool MainWindow::closeTab(int p_Id)
     page->deleteLater();
     ui->tabWidget->removeTab(index);
     updateTabIndexes();
-    // Back to the page the user was on, when it was another one.
-    if (previous && previous != page && ui->tabWidget->indexOf(previous) >= 0)
-        ui->tabWidget->setCurrentWidget(previous);
+    if (previous != page)
+        returnToPage(previous);
     return true;
+}
+
+void MainWindow::returnToPage(QWidget *page)
+{
+    // Back to the page the user was on, after the question showed another.
+    if (page && ui->tabWidget->indexOf(page) >= 0)
+        ui->tabWidget->setCurrentWidget(page);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -445,4 +471,167 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
     else
         event->accept();
+}
+
+void MainWindow::watchPageMenu(QWidget *page, TabElement *decision)
+{
+    // Controls with menus of their own (the description fields, the scroll
+    // bars) take the request; everything else passes it up to these.
+    page->installEventFilter(this);
+    if (auto *scrollArea = qobject_cast<QScrollArea *>(page))
+        scrollArea->viewport()->installEventFilter(this);
+    decision->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::ContextMenu || !watched->isWidgetType())
+        return QMainWindow::eventFilter(watched, event);
+    for (auto *widget = static_cast<QWidget *>(watched); widget; widget = widget->parentWidget()) {
+        const int index = ui->tabWidget->indexOf(widget);
+        if (index >= 0) {
+            showPageMenu(index, static_cast<QContextMenuEvent *>(event)->globalPos());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::showPageMenu(int index, const QPoint &globalPos)
+{
+    QPointer<QWidget> page = ui->tabWidget->widget(index);
+    TabElement *decision = decisionAt(index);
+    if (!decision)
+        return;
+
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("pageMenu"));
+    QAction *copy = menu.addAction(tr("Copy table"));
+    QAction *csv = menu.addAction(tr("Export CSV..."));
+    QAction *pdf = menu.addAction(tr("Export PDF report..."));
+    QAction *print = menu.addAction(tr("Print..."));
+    // Half a decision is no record of it.
+    for (QAction *action : {copy, csv, pdf, print})
+        action->setEnabled(!decision->isLoading());
+    menu.addSeparator();
+    QAction *analysis = menu.addAction(tr("Show analysis"));
+    analysis->setEnabled(findChild<QDockWidget *>(QStringLiteral("analysisDock")) != nullptr);
+    menu.addSeparator();
+    QAction *save = menu.addAction(ui->actionSave->icon(), tr("Save"));
+    QAction *saveAs = menu.addAction(ui->actionSave_as->icon(), tr("Save as..."));
+    QAction *close = menu.addAction(tr("Close"));
+
+    QAction *chosen = menu.exec(globalPos);
+    // The page may have been closed while the menu was open.
+    decision = decisionOf(page);
+    if (!chosen || !decision)
+        return;
+    if (chosen == copy)
+        copyTable(decision);
+    else if (chosen == csv)
+        exportCsv(decision);
+    else if (chosen == pdf)
+        exportPdf(decision);
+    else if (chosen == print)
+        printReport(decision);
+    else if (chosen == analysis)
+        showAnalysis(ui->tabWidget->indexOf(page));
+    else if (chosen == save)
+        saveDecision(decision);
+    else if (chosen == saveAs)
+        saveDecisionToNewFile(decision);
+    else if (chosen == close)
+        closeTab(ui->tabWidget->indexOf(page));
+}
+
+void MainWindow::copyTable(TabElement *decision)
+{
+    QGuiApplication::clipboard()->setMimeData(ClipboardTable::mimeData(decision->snapshot()));
+}
+
+QString MainWindow::askExportFile(TabElement *decision, const QString &caption, const QString &filter,
+                                  const QString &suffix)
+{
+    QFileDialog dialog(this, caption);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(suffix);
+    // Named after the decision, beside its file when it has one.
+    QString name = decision->title();
+    name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\s]+")), QStringLiteral(" "));
+    name = name.trimmed();
+    if (!decision->fileName().isEmpty()) {
+        const QFileInfo file(decision->fileName());
+        dialog.setDirectory(file.absolutePath());
+        name = file.completeBaseName();
+    }
+    if (name.isEmpty())
+        name = tr("decision");
+    dialog.selectFile(name + QLatin1Char('.') + suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+bool MainWindow::writeExport(const QString &fileName, const QByteArray &bytes, const QString &error)
+{
+    QString reason = error;
+    if (reason.isEmpty() && ExportFile::write(fileName, bytes, &reason))
+        return true;
+    QMessageBox box(QMessageBox::Warning, tr("Error"), tr("Can not export to file %1").arg(fileName),
+                    QMessageBox::Ok, this);
+    box.setInformativeText(reason);
+    box.exec();
+    return false;
+}
+
+bool MainWindow::exportCsv(TabElement *decision)
+{
+    QPointer<TabElement> guard(decision);
+    const QString fileName =
+            askExportFile(decision, tr("Export CSV"), tr("CSV files (*.csv)"), QStringLiteral("csv"));
+    if (fileName.isEmpty() || !guard)
+        return false;
+    return writeExport(fileName, CsvWriter::toCsv(decision->snapshot()));
+}
+
+bool MainWindow::exportPdf(TabElement *decision)
+{
+    QPointer<TabElement> guard(decision);
+    const QString fileName =
+            askExportFile(decision, tr("Export PDF report"), tr("PDF files (*.pdf)"), QStringLiteral("pdf"));
+    if (fileName.isEmpty() || !guard)
+        return false;
+    const QByteArray pdf = ReportDocument(decision->snapshot())
+                                   .toPdf(ReportDocument::pageSize(ReportDocument::paperLocale()));
+    return writeExport(fileName, pdf, pdf.isEmpty() ? tr("The report could not be laid out.") : QString());
+}
+
+bool MainWindow::printReport(TabElement *decision)
+{
+    QPointer<TabElement> guard(decision);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(ReportDocument::pageSize(ReportDocument::paperLocale()));
+    printer.setDocName(decision->title());
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("printDialog"));
+    if (dialog.exec() != QDialog::Accepted || !guard)
+        return false;
+    if (ReportDocument(decision->snapshot()).print(&printer) && printer.printerState() != QPrinter::Error)
+        return true;
+    QMessageBox box(QMessageBox::Warning, tr("Error"), tr("Can not print %1").arg(decision->title()),
+                    QMessageBox::Ok, this);
+    box.setInformativeText(tr("The printer reported an error."));
+    box.exec();
+    return false;
+}
+
+void MainWindow::showAnalysis(int index)
+{
+    // The dock follows the current page.
+    ui->tabWidget->setCurrentIndex(index);
+    if (auto *dock = findChild<QDockWidget *>(QStringLiteral("analysisDock"))) {
+        dock->show();
+        dock->raise();
+    }
 }

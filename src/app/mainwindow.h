@@ -29,6 +29,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void loadSettings();
@@ -52,11 +53,25 @@ private:
     bool confirmOverwrite(TabElement *decision, const QString &fileName);
     void showError(const QString &text, const QString &reason);
     void updateTabIndexes();
+    void returnToPage(QWidget *page);
     bool saveDecision(TabElement *decision);
     bool saveDecisionToNewFile(TabElement *decision);
     bool saveDecisionToFile(TabElement *decision, const QString &fileName);
     void createUndoActions();
     void followCurrentUndoStack();
+
+    // The menu of one page, on its tab and on the page's free area: exports
+    // and the file commands for that page rather than the current one.
+    void watchPageMenu(QWidget *page, TabElement *decision);
+    void showPageMenu(int index, const QPoint &globalPos);
+    void copyTable(TabElement *decision);
+    bool exportCsv(TabElement *decision);
+    bool exportPdf(TabElement *decision);
+    bool printReport(TabElement *decision);
+    void showAnalysis(int index);
+    QString askExportFile(TabElement *decision, const QString &caption, const QString &filter,
+                          const QString &suffix);
+    bool writeExport(const QString &fileName, const QByteArray &bytes, const QString &error = QString());
 
     Ui::MainWindow *ui;
     // The undo histories of all pages; the current page's is the active one.

@@ -1,17 +1,22 @@
 // palvenor-report: prints the analysis of a decision file, read exactly as
-// "Open..." reads it, for people (text) or programs (json).
+// "Open..." reads it, for people (text) or programs (json), or writes the
+// table for spreadsheets (csv) or the report as a web page (html) or PDF.
 
 #include "analysisreport.h"
 #include "buildinfo.h"
+#include "csvwriter.h"
 #include "decisionanalysis.h"
 #include "decisionreader.h"
+#include "reportdocument.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QSaveFile>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -50,29 +55,45 @@ bool writeOutput(const QString &path, const QByteArray &bytes, QString *error)
 
 int main(int argc, char *argv[])
 {
-    const QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("palvenor-report"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(PALVENOR_VERSION));
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
             tr("Prints why the best option of a decision wins and how close the call is: every option's\n"
                "score and rank, the margin, each importance's range that keeps the best option, each\n"
                "rating's contribution and the nearest rating that would change the best option, and\n"
-               "which options are dominated. The file is read exactly as Palvenor's Open... reads it."));
+               "which options are dominated. The file is read exactly as Palvenor's Open... reads it.\n"
+               "With csv, html or pdf it writes the table for spreadsheets or the whole report instead."));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption formatOption(QStringList {QStringLiteral("f"), QStringLiteral("format")},
-                                          tr("Output format: text (default) or json."), tr("format"),
-                                          QStringLiteral("text"));
+                                          tr("Output format: text (default), json, csv (the table\n"
+                                             "for spreadsheets), html or pdf (the report)."),
+                                          tr("format"), QStringLiteral("text"));
     const QCommandLineOption outputOption(QStringList {QStringLiteral("o"), QStringLiteral("output")},
                                           tr("Write to file instead of standard output."), tr("file"));
     parser.addOption(formatOption);
     parser.addOption(outputOption);
     parser.addPositionalArgument(QStringLiteral("DECISION.xml"), tr("The decision file to analyse."));
     // Parsed here rather than by process(), so that every wrong command line
-    // ends with the same status.
-    if (!parser.parse(QCoreApplication::arguments())) {
+    // ends with the same status; and before the application exists, which
+    // depends on the format.
+    const bool parsed = parser.parse(arguments);
+    const QString format = parser.value(formatOption);
+    // The report's chart is painted, which takes the GUI library's fonts;
+    // nothing is shown, so no display is needed.
+    std::unique_ptr<QCoreApplication> application;
+    if (format == QLatin1String("html") || format == QLatin1String("pdf")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application.reset(new QGuiApplication(argc, argv));
+    } else {
+        application.reset(new QCoreApplication(argc, argv));
+    }
+    QCoreApplication::setApplicationName(QStringLiteral("palvenor-report"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PALVENOR_VERSION));
+    if (!parsed) {
         std::fprintf(stderr, "%s\n", qUtf8Printable(parser.errorText()));
         return 2;
     }
@@ -86,10 +107,12 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", qUtf8Printable(tr("Give exactly one decision file; see --help.")));
         return 2;
     }
-    const QString format = parser.value(formatOption);
-    if (format != QLatin1String("text") && format != QLatin1String("json")) {
-        std::fprintf(stderr, "%s\n",
-                     qUtf8Printable(tr("Unknown format '%1'; use text or json.").arg(format)));
+    const QStringList formats = {QStringLiteral("text"), QStringLiteral("json"), QStringLiteral("csv"),
+                                 QStringLiteral("html"), QStringLiteral("pdf")};
+    if (!formats.contains(format)) {
+        std::fprintf(
+                stderr, "%s\n",
+                qUtf8Printable(tr("Unknown format '%1'; use text, json, csv, html or pdf.").arg(format)));
         return 2;
     }
 
@@ -100,9 +123,20 @@ int main(int argc, char *argv[])
         return fail(tr("Can not open file %1: %2").arg(path, reason));
 
     const DecisionAnalysis analysis = analyseDecision(snapshot);
-    const QByteArray bytes = format == QLatin1String("json")
-            ? AnalysisReport::json(snapshot, analysis)
-            : AnalysisReport::text(snapshot, analysis).toUtf8();
+    QByteArray bytes;
+    if (format == QLatin1String("json")) {
+        bytes = AnalysisReport::json(snapshot, analysis);
+    } else if (format == QLatin1String("csv")) {
+        bytes = CsvWriter::toCsv(snapshot);
+    } else if (format == QLatin1String("html")) {
+        bytes = ReportDocument(snapshot).toHtml().toUtf8();
+    } else if (format == QLatin1String("pdf")) {
+        bytes = ReportDocument(snapshot).toPdf(ReportDocument::pageSize(ReportDocument::paperLocale()));
+        if (bytes.isEmpty())
+            return fail(tr("Can not lay out the report of %1.").arg(path));
+    } else {
+        bytes = AnalysisReport::text(snapshot, analysis).toUtf8();
+    }
     QString error;
     const QString output = parser.value(outputOption);
     if (!writeOutput(output, bytes, &error))

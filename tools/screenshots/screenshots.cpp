@@ -15,15 +15,18 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QDockWidget>
 #include <QHelpEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QSlider>
 #include <QStatusBar>
 #include <QStyleFactory>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -53,6 +56,31 @@ bool save(QWidget *widget, const QDir &dir, const QString &name)
         return false;
     }
     return true;
+}
+
+// The window with the menu of its first page open over its tab, as one
+// picture: the menu is a window of its own.
+bool savePageMenu(MainWindow *window, const QDir &dir)
+{
+    QTabBar *tabs = window->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->tabBar();
+    const QPoint pos = tabs->tabRect(0).center();
+    bool saved = false;
+    QTimer::singleShot(100, window, [window, dir, &saved] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QPixmap picture = window->grab();
+        QPainter painter(&picture);
+        painter.drawPixmap(window->mapFromGlobal(menu->pos()), menu->grab());
+        painter.end();
+        saved = picture.save(dir.filePath(QStringLiteral("pagemenu.png")));
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, tabs->mapToGlobal(pos));
+    QApplication::sendEvent(tabs, &event);
+    if (!saved)
+        qWarning("Could not picture the page menu");
+    return saved;
 }
 
 // The Analysis dock beside the decision, the verdict in the status bar, and
@@ -150,6 +178,7 @@ int main(int argc, char *argv[])
     window.currentDecision()->criteria().at(0)->setDescription(QStringLiteral("Below budget"));
     window.currentDecision()->setChanged(true);
     ok &= save(&window, dir, QStringLiteral("mainwindow"));
+    ok &= savePageMenu(&window, dir);
     ok &= saveAnalysis(window, dir);
     window.resize(922, 617);
 

@@ -1,0 +1,52 @@
+#include "csvwriter.h"
+
+#include "decisiontable.h"
+
+namespace {
+
+const QString LineEnd = QStringLiteral("\r\n");
+
+QString record(const QVector<QVariant> &fields)
+{
+    QStringList texts;
+    texts.reserve(fields.size());
+    for (const QVariant &value : fields)
+        texts << CsvWriter::field(value);
+    return texts.join(QLatin1Char(',')) + LineEnd;
+}
+
+} // namespace
+
+QString CsvWriter::field(const QVariant &value)
+{
+    if (value.userType() == QMetaType::Int)
+        return QString::number(value.toInt());
+    QString text = DecisionTable::spreadsheetText(value.toString());
+    if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) ||
+        text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))) {
+        text.replace(QLatin1Char('"'), QLatin1String("\"\""));
+        text = QLatin1Char('"') + text + QLatin1Char('"');
+    }
+    return text;
+}
+
+QByteArray CsvWriter::toCsv(const DecisionSnapshot &decision)
+{
+    QString text;
+    for (const QVector<QVariant> &row : DecisionTable::grid(decision))
+        text += record(row);
+
+    text += LineEnd;
+    text += record({tr("Criterion"), tr("Option"), tr("Description")});
+    for (const DecisionSnapshot::Criterion &criterion : decision.criteria)
+        text += record({criterion.title, QString(), criterion.description});
+    for (const DecisionSnapshot::Option &option : decision.options)
+        text += record({QString(), option.title, option.description});
+    for (int c = 0; c < decision.criteria.size(); ++c) {
+        for (int o = 0; o < decision.options.size(); ++o) {
+            text += record({decision.criteria.at(c).title, decision.options.at(o).title,
+                            decision.cellDescriptions.at(c).at(o)});
+        }
+    }
+    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+}

@@ -1,0 +1,18 @@
+#ifndef EXPORTFILE_H
+#define EXPORTFILE_H
+
+#include <QByteArray>
+#include <QString>
+
+// Writes an exported document: all of it or nothing. The bytes go to a
+// temporary file beside the target, which replaces the target only when
+// every byte was written.
+class ExportFile
+{
+public:
+    // False, with the system's reason, when anything failed; an old file at
+    // path is then left as it was.
+    static bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+};
+
+#endif // EXPORTFILE_H

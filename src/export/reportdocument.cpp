@@ -1,0 +1,565 @@
+#include "reportdocument.h"
+
+#include "contributionpainter.h"
+#include "scalecolour.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextObjectInterface>
+#include <QTextTable>
+
+#include <algorithm>
+
+namespace {
+
+// Where the chart goes in the paged document; replaced by ChartObject.
+const QString ChartPlaceholder = QStringLiteral("palvenor-chart:");
+constexpr int ChartObjectType = QTextFormat::UserObject + 1;
+constexpr int ChartWidthProperty = QTextFormat::UserProperty + 1;
+constexpr int ChartHeightProperty = QTextFormat::UserProperty + 2;
+
+// The cell padding and border that the tables below are written with, in
+// pixels at 96 dots per inch.
+constexpr int TableCellPadding = 4;
+constexpr int TableBorder = 1;
+
+// The narrowest columns that still leave room to read a criterion, an
+// importance, and a rating with a few letters of its option's title; they
+// decide how many options go side by side in one table on a page.
+constexpr qreal CriterionColumnMm = 40;
+constexpr qreal ImportanceColumnMm = 20;
+constexpr qreal OptionColumnMm = 22;
+
+// Paints the contribution chart inside the text of a paged document, as
+// vectors, so that it stays sharp on paper and its texts stay text.
+class ChartObject : public QObject, public QTextObjectInterface
+{
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+
+public:
+    ChartObject(const DecisionSnapshot &decision, QObject *parent)
+        : QObject(parent)
+        , m_chart(decision)
+    { }
+
+    QSizeF intrinsicSize(QTextDocument *, int, const QTextFormat &format) override
+    {
+        return QSizeF(format.doubleProperty(ChartWidthProperty), format.doubleProperty(ChartHeightProperty));
+    }
+
+    void drawObject(QPainter *painter, const QRectF &rect, QTextDocument *document, int,
+                    const QTextFormat &) override
+    {
+        painter->save();
+        painter->setFont(document->defaultFont());
+        m_chart.paint(painter, rect, Qt::black);
+        painter->restore();
+    }
+
+private:
+    ContributionPainter m_chart;
+};
+
+QString escaped(const QString &text)
+{
+    QString html = text.toHtmlEscaped();
+    html.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
+    html.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    html.replace(QLatin1Char('\r'), QLatin1String("<br>"));
+    return html;
+}
+
+// User text inside a sentence of ours keeps its own writing direction.
+QString isolated(const QString &text, bool browser)
+{
+    if (browser)
+        return QLatin1String("<bdi>") + escaped(text) + QLatin1String("</bdi>");
+    return QChar(0x2068) + escaped(text) + QChar(0x2069);
+}
+
+QString signedNumber(int value)
+{
+    return value > 0 ? QLatin1Char('+') + QString::number(value) : QString::number(value);
+}
+
+// At most this many of the nearest changes that alter the best option.
+constexpr int ChangesShown = 10;
+
+const char BrowserStyle[] = R"(
+body { font-family: sans-serif; color: #000; background: #fff; max-width: 60em; margin: 2em auto; padding: 0 1em; }
+table { border-collapse: collapse; margin: 0.5em 0 1em; }
+th, td { border: 1px solid #888; padding: 0.25em 0.6em; vertical-align: top; }
+th { background: #eee; }
+td.number { text-align: center; }
+td.rating { text-align: center; font-weight: bold; }
+tr.score td { font-weight: bold; }
+img { max-width: 100%; }
+.description { white-space: normal; margin: 0.2em 0 0.8em 1em; }
+)";
+
+} // namespace
+
+ReportDocument::ReportDocument(const DecisionSnapshot &decision, const QDateTime &created)
+    : m_decision(decision)
+    , m_analysis(analyseDecision(decision))
+    , m_created(created)
+{ }
+
+QString ReportDocument::toHtml() const
+{
+    return html(Flavour::Browser, 0);
+}
+
+QString ReportDocument::html(Flavour flavour, int optionsPerTable) const
+{
+    QString html;
+    if (flavour == Flavour::Browser) {
+        html += QLatin1String("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>") +
+                escaped(m_decision.title) + QLatin1String("</title>\n<style>") + QLatin1String(BrowserStyle) +
+                QLatin1String("</style>\n</head>\n<body>\n");
+    } else {
+        html += QLatin1String("<html><body>\n");
+    }
+    html += headSection(flavour);
+    html += verdictSection(flavour);
+    html += tableSection(optionsPerTable);
+    html += chartSection(flavour);
+    html += changesSection(flavour);
+    html += descriptionsSection(flavour);
+    html += QLatin1String("</body>\n</html>\n");
+    return html;
+}
+
+QString ReportDocument::headSection(Flavour flavour) const
+{
+    Q_UNUSED(flavour);
+    const QString title = m_decision.title.isEmpty() ? tr("Untitled decision") : m_decision.title;
+    const QLocale locale;
+    const QString date = locale.toString(m_created.date(), QLocale::LongFormat) + QLatin1Char(' ') +
+            locale.toString(m_created.time(), QLocale::ShortFormat);
+    return QLatin1String("<h1 dir=\"auto\">") + escaped(title) + QLatin1String("</h1>\n<p>") +
+            tr("Report of %1. Criteria: %2; options: %3.")
+                    .arg(date.toHtmlEscaped(), QString::number(m_decision.criteria.size()),
+                         QString::number(m_decision.options.size())) +
+            QLatin1String("</p>\n");
+}
+
+QString ReportDocument::optionList(const QVector<int> &options, bool browser) const
+{
+    QStringList titles;
+    for (const int o : options)
+        titles << isolated(m_decision.options.at(o).title, browser);
+    return titles.join(QLatin1String(", "));
+}
+
+QString ReportDocument::verdictSection(Flavour flavour) const
+{
+    const bool browser = flavour == Flavour::Browser;
+    QString html = QLatin1String("<h2>") + tr("Verdict") + QLatin1String("</h2>\n");
+    const QVector<int> &best = m_analysis.best;
+    if (best.isEmpty())
+        return html + QLatin1String("<p>") + tr("There are no options to compare.") + QLatin1String("</p>\n");
+
+    const QString top = QString::number(m_analysis.options.at(best.first()).score);
+    QString verdict;
+    if (best.size() > 1) {
+        verdict = tr("These options share the best score of %1: %2.").arg(top, optionList(best, browser));
+    } else if (m_analysis.margin) {
+        verdict = tr("The best option is %1, with a score of %2, %3 ahead of the next.")
+                          .arg(optionList(best, browser), top, QString::number(*m_analysis.margin));
+    } else {
+        verdict = tr("The only option is %1, with a score of %2.").arg(optionList(best, browser), top);
+    }
+    html += QLatin1String("<p><b>") + verdict + QLatin1String("</b></p>\n");
+
+    // Highest score first; equal scores share their rank and keep table order.
+    QVector<int> order;
+    for (int o = 0; o < m_analysis.options.size(); ++o)
+        order << o;
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+        return m_analysis.options.at(a).rank < m_analysis.options.at(b).rank;
+    });
+    html += QLatin1String("<h3>") + tr("Ranking") + QLatin1String("</h3>\n");
+    html += QLatin1String("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
+                          "style=\"border-collapse: collapse\">\n<thead><tr><th>") +
+            tr("Rank") + QLatin1String("</th><th>") + tr("Option") + QLatin1String("</th><th>") +
+            tr("Score") + QLatin1String("</th></tr></thead>\n");
+    for (const int o : qAsConst(order)) {
+        const DecisionAnalysis::Option &option = m_analysis.options.at(o);
+        html += QLatin1String("<tr><td class=\"number\" align=\"center\">") + QString::number(option.rank) +
+                QLatin1String("</td><td dir=\"auto\">") + escaped(m_decision.options.at(o).title) +
+                QLatin1String("</td><td class=\"number\" align=\"center\">") + QString::number(option.score) +
+                QLatin1String("</td></tr>\n");
+    }
+    html += QLatin1String("</table>\n");
+    return html;
+}
+
+QString ReportDocument::tableSection(int optionsPerTable) const
+{
+    QString html = QLatin1String("<h2>") + tr("Table") + QLatin1String("</h2>\n");
+    const int options = m_decision.options.size();
+    if (m_decision.criteria.isEmpty() && options == 0)
+        return html + QLatin1String("<p>") + tr("The table is empty.") + QLatin1String("</p>\n");
+
+    const int perTable = optionsPerTable > 0 ? optionsPerTable : std::max(1, options);
+    // Wide tables go in slices of columns, each with the criteria again.
+    for (int first = 0; first < std::max(1, options); first += perTable) {
+        const int last = std::min(options, first + perTable);
+        if (options > perTable) {
+            html += QLatin1String("<p>") +
+                    tr("Options %1 to %2 of %3")
+                            .arg(QString::number(first + 1), QString::number(last),
+                                 QString::number(options)) +
+                    QLatin1String("</p>\n");
+        }
+        const int columns = last - first;
+        const int optionPercent = columns > 0 ? 58 / columns : 0;
+        html += QLatin1String("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\" "
+                              "style=\"border-collapse: collapse\">\n<thead><tr><th width=\"30%\"></th>"
+                              "<th width=\"12%\" style=\"white-space: nowrap\">") +
+                tr("Importance") + QLatin1String("</th>");
+        for (int o = first; o < last; ++o) {
+            html += QStringLiteral("<th width=\"%1%\" dir=\"auto\">").arg(optionPercent) +
+                    escaped(m_decision.options.at(o).title) + QLatin1String("</th>");
+        }
+        html += QLatin1String("</tr></thead>\n");
+
+        for (int c = 0; c < m_decision.criteria.size(); ++c) {
+            const DecisionSnapshot::Criterion &criterion = m_decision.criteria.at(c);
+            html += QLatin1String("<tr><td dir=\"auto\">") + escaped(criterion.title) +
+                    QLatin1String("</td><td class=\"number\" align=\"center\">") +
+                    QString::number(criterion.importance) + QLatin1String("</td>");
+            for (int o = first; o < last; ++o) {
+                const int rating = m_decision.rating(c, o);
+                html += QStringLiteral("<td class=\"rating\" align=\"center\" bgcolor=\"%1\" "
+                                       "style=\"background-color: %1\"><b>%2</b></td>")
+                                .arg(ScaleColour::of(rating).name(), signedNumber(rating));
+            }
+            html += QLatin1String("</tr>\n");
+        }
+
+        html += QLatin1String("<tr class=\"score\"><td><b>") + tr("Score") +
+                QLatin1String("</b></td><td></td>");
+        for (int o = first; o < last; ++o) {
+            html += QLatin1String("<td class=\"number\" align=\"center\"><b>") +
+                    QString::number(m_analysis.options.at(o).score) + QLatin1String("</b></td>");
+        }
+        html += QLatin1String("</tr>\n</table>\n");
+    }
+    return html;
+}
+
+QString ReportDocument::chartSection(Flavour flavour) const
+{
+    if (m_decision.options.isEmpty() || m_decision.criteria.isEmpty())
+        return QString();
+    QString html = QLatin1String("<h2>") + tr("Contributions") + QLatin1String("</h2>\n<p>") +
+            tr("What each criterion adds to or takes from an option's score (rating × importance).") +
+            QLatin1String("</p>\n");
+    if (flavour == Flavour::Pages)
+        return html + QLatin1String("<p><img src=\"") + ChartPlaceholder + QLatin1String("\"></p>\n");
+
+    // Drawn at twice the size it is shown at, for sharp text on fine screens.
+    QFont font(QStringLiteral("Sans Serif"), 10);
+    font.setStyleHint(QFont::SansSerif);
+    const ContributionPainter chart(m_decision);
+    const qreal width = 720;
+    // At 96 dots per inch whatever the screen says, so the page comes out
+    // the same everywhere.
+    constexpr int DotsPerMeter = 3780;
+    QImage probe(1, 1, QImage::Format_ARGB32);
+    probe.setDotsPerMeterX(DotsPerMeter);
+    probe.setDotsPerMeterY(DotsPerMeter);
+    const qreal height = chart.heightFor(width, QFontMetricsF(font, &probe));
+    QImage image(QSize(int(width), int(height + 1)) * 2, QImage::Format_ARGB32);
+    image.setDotsPerMeterX(DotsPerMeter);
+    image.setDotsPerMeterY(DotsPerMeter);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    chart.paint(&painter, QRectF(0, 0, width, height), Qt::black);
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return html +
+            QStringLiteral("<p><img width=\"%1\" alt=\"%2\" src=\"data:image/png;base64,")
+                    .arg(QString::number(int(width)), tr("Contribution chart").toHtmlEscaped()) +
+            QString::fromLatin1(png.toBase64()) + QLatin1String("\"></p>\n");
+}
+
+QString ReportDocument::changesSection(Flavour flavour) const
+{
+    if (m_decision.options.size() < 2)
+        return QString();
+    const bool browser = flavour == Flavour::Browser;
+    QString html = QLatin1String("<h2>") + tr("Nearest changes that alter the best option") +
+            QLatin1String("</h2>\n");
+    const QVector<DecisionChange> changes = nearestChanges(m_decision, m_analysis, ChangesShown);
+    if (changes.isEmpty()) {
+        return html + QLatin1String("<p>") +
+                tr("No change of a single importance or rating alters the best option.") +
+                QLatin1String("</p>\n");
+    }
+    html += QLatin1String("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\" "
+                          "style=\"border-collapse: collapse\">\n<thead><tr><th width=\"60%\">") +
+            tr("Change") + QLatin1String("</th><th>") + tr("Best option then") +
+            QLatin1String("</th></tr></thead>\n");
+    for (const DecisionChange &change : changes) {
+        const QString criterion = isolated(m_decision.criteria.at(change.criterion).title, browser);
+        QString text;
+        if (change.kind == DecisionChange::Importance) {
+            text = tr("Importance of %1 from %2 to %3")
+                           .arg(criterion, QString::number(change.from), QString::number(change.to));
+        } else {
+            text = tr("Rating of %1 for %2 from %3 to %4")
+                           .arg(isolated(m_decision.options.at(change.option).title, browser), criterion,
+                                signedNumber(change.from), signedNumber(change.to));
+        }
+        html += QLatin1String("<tr><td>") + text + QLatin1String("</td><td>") +
+                optionList(change.best, browser) + QLatin1String("</td></tr>\n");
+    }
+    return html + QLatin1String("</table>\n");
+}
+
+QString ReportDocument::descriptionsSection(Flavour flavour) const
+{
+    const bool browser = flavour == Flavour::Browser;
+    // name is markup already.
+    const auto entry = [](const QString &name, const QString &detail, const QString &description) {
+        QString html = QLatin1String("<p dir=\"auto\"><b>") + name + QLatin1String("</b>");
+        if (!detail.isEmpty())
+            html += QLatin1String(" (") + detail + QLatin1Char(')');
+        return html +
+                QLatin1String("</p>\n<p class=\"description\" dir=\"auto\" style=\"margin-left: 1em\">") +
+                escaped(description) + QLatin1String("</p>\n");
+    };
+
+    QString criteria;
+    for (const DecisionSnapshot::Criterion &criterion : m_decision.criteria) {
+        if (!criterion.description.isEmpty())
+            criteria += entry(escaped(criterion.title), tr("importance %1").arg(criterion.importance),
+                              criterion.description);
+    }
+    QString options;
+    for (const DecisionSnapshot::Option &option : m_decision.options) {
+        if (!option.description.isEmpty())
+            options += entry(escaped(option.title), QString(), option.description);
+    }
+    QString ratings;
+    for (int c = 0; c < m_decision.criteria.size(); ++c) {
+        for (int o = 0; o < m_decision.options.size(); ++o) {
+            const QString &description = m_decision.cellDescriptions.at(c).at(o);
+            if (description.isEmpty())
+                continue;
+            // Each title keeps its own direction; "/" only separates them.
+            const QString name = isolated(m_decision.criteria.at(c).title, browser) + QStringLiteral(" / ") +
+                    isolated(m_decision.options.at(o).title, browser);
+            ratings += entry(name, tr("rating %1").arg(signedNumber(m_decision.rating(c, o))), description);
+        }
+    }
+
+    QString html = QLatin1String("<h2>") + tr("Descriptions") + QLatin1String("</h2>\n");
+    if (criteria.isEmpty() && options.isEmpty() && ratings.isEmpty())
+        return html + QLatin1String("<p>") + tr("Nothing is described.") + QLatin1String("</p>\n");
+    if (!criteria.isEmpty())
+        html += QLatin1String("<h3>") + tr("Criteria") + QLatin1String("</h3>\n") + criteria;
+    if (!options.isEmpty())
+        html += QLatin1String("<h3>") + tr("Options") + QLatin1String("</h3>\n") + options;
+    if (!ratings.isEmpty())
+        html += QLatin1String("<h3>") + tr("Ratings") + QLatin1String("</h3>\n") + ratings;
+    return html;
+}
+
+void ReportDocument::placeChart(QTextDocument *document) const
+{
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isImageFormat() ||
+                fragment.charFormat().toImageFormat().name() != ChartPlaceholder)
+                continue;
+            auto *handler = new ChartObject(m_decision, document);
+            document->documentLayout()->registerHandler(ChartObjectType, handler);
+            const ContributionPainter chart(m_decision);
+            const qreal width = document->pageSize().width();
+            const QFontMetricsF metrics(document->defaultFont(), document->documentLayout()->paintDevice());
+            QTextCharFormat format;
+            format.setObjectType(ChartObjectType);
+            format.setProperty(ChartWidthProperty, width);
+            format.setProperty(ChartHeightProperty, chart.heightFor(width, metrics));
+            QTextCursor cursor(document);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.insertText(QString(QChar::ObjectReplacementCharacter), format);
+            return;
+        }
+    }
+}
+
+// The lowest line of text or picture on each page.
+QVector<qreal> ReportDocument::contentBottoms(const QTextDocument &document, int pages)
+{
+    QVector<qreal> bottoms(pages, 0);
+    const qreal height = document.pageSize().height();
+    QAbstractTextDocumentLayout *layout = document.documentLayout();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QRectF rect = layout->blockBoundingRect(block);
+        if (rect.isEmpty())
+            continue;
+        // A paragraph can go on over the next pages.
+        const int first = std::max(0, int(rect.top() / height));
+        const int last = std::min(pages - 1, int(rect.bottom() / height));
+        for (int page = first; page <= last; ++page)
+            bottoms[page] = std::max(bottoms.at(page), std::min(rect.bottom(), (page + 1) * height));
+    }
+    return bottoms;
+}
+
+QVector<QRectF> ReportDocument::tableRects(const QTextDocument &document)
+{
+    QVector<QRectF> rects;
+    for (QTextFrame *frame : document.rootFrame()->childFrames()) {
+        if (qobject_cast<QTextTable *>(frame))
+            rects << document.documentLayout()->frameBoundingRect(frame);
+    }
+    return rects;
+}
+
+bool ReportDocument::print(QPagedPaintDevice *device) const
+{
+    QPainter painter;
+    if (!painter.begin(device))
+        return false;
+
+    QFont font(QStringLiteral("Sans Serif"), 10);
+    font.setStyleHint(QFont::SansSerif);
+    QFont footerFont = font;
+    footerFont.setPointSizeF(8);
+    const QFontMetricsF footerMetrics(footerFont, device);
+    const qreal footerHeight = footerMetrics.height() * 2.5;
+    const QSizeF body(device->width(), device->height() - footerHeight);
+
+    QTextDocument document;
+    document.documentLayout()->setPaintDevice(device);
+    document.setDefaultFont(font);
+    document.setDocumentMargin(0);
+    document.setPageSize(body);
+    const qreal widthMm = device->widthMM();
+    const int optionsPerTable =
+            std::max(1, int((widthMm - CriterionColumnMm - ImportanceColumnMm) / OptionColumnMm));
+    document.setHtml(html(Flavour::Pages, optionsPerTable));
+    placeChart(&document);
+    // The layout of a change after the first layout can stop short of the
+    // end, and the rest would be laid out later by a timer; lay all of it
+    // out now.
+    document.markContentsDirty(0, document.characterCount());
+
+    const int pages = document.pageCount();
+    const QVector<qreal> bottoms = contentBottoms(document, pages);
+    const QVector<QRectF> tables = tableRects(document);
+    // A table row that does not fit on a page goes to the next one, and the
+    // row before it is drawn down to the foot of the page. Each page ends
+    // below its last line of text instead, with the table's border drawn
+    // there.
+    const qreal pixel = device->logicalDpiY() / 96.0;
+    const qreal cellEnd = (TableCellPadding + TableBorder) * pixel;
+    const QString title = m_decision.title.isEmpty() ? tr("Untitled decision") : m_decision.title;
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0 && !device->newPage())
+            return false;
+        const qreal top = page * body.height();
+        const qreal bottom = std::min(top + body.height(), bottoms.at(page) + cellEnd);
+        const QRectF area(0, top, body.width(), bottom - top);
+        painter.save();
+        painter.translate(0, -top);
+        painter.setClipRect(area);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = area;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        document.documentLayout()->draw(&painter, context);
+        for (const QRectF &table : tables) {
+            if (table.top() < bottom && table.bottom() > bottom) {
+                painter.setPen(QPen(Qt::darkGray, TableBorder * pixel, Qt::SolidLine, Qt::FlatCap));
+                const qreal y = bottom - TableBorder * pixel / 2;
+                painter.drawLine(QPointF(table.left(), y), QPointF(table.right(), y));
+            }
+        }
+        painter.restore();
+
+        painter.setFont(footerFont);
+        painter.setPen(Qt::darkGray);
+        const QString number = tr("Page %1 of %2").arg(QString::number(page + 1), QString::number(pages));
+        const QRectF footer(0, body.height(), body.width(), footerHeight);
+        painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom, number);
+        const qreal titleWidth = body.width() - footerMetrics.horizontalAdvance(number) * 1.5;
+        painter.drawText(QRectF(footer.left(), footer.top(), titleWidth, footer.height()),
+                         Qt::AlignLeft | Qt::AlignBottom,
+                         footerMetrics.elidedText(title, Qt::ElideRight, titleWidth));
+    }
+    return painter.end();
+}
+
+QByteArray ReportDocument::toPdf(const QPageSize &pageSize) const
+{
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return QByteArray();
+    QPdfWriter writer(&buffer);
+    writer.setPageSize(pageSize);
+    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    writer.setTitle(m_decision.title);
+    writer.setCreator(QCoreApplication::applicationName());
+    if (!print(&writer))
+        return QByteArray();
+    return pdf;
+}
+
+QPageSize ReportDocument::pageSize(const QLocale &locale)
+{
+    switch (locale.country()) {
+    case QLocale::UnitedStates:
+    case QLocale::Canada:
+    case QLocale::Mexico:
+    case QLocale::Philippines:
+    case QLocale::Chile:
+    case QLocale::Colombia:
+    case QLocale::Venezuela:
+    case QLocale::PuertoRico:
+    case QLocale::CostaRica:
+    case QLocale::Guatemala:
+    case QLocale::Panama:
+    case QLocale::ElSalvador:
+    case QLocale::Nicaragua:
+    case QLocale::DominicanRepublic:
+        return QPageSize(QPageSize::Letter);
+    default:
+        return QPageSize(QPageSize::A4);
+    }
+}
+
+QLocale ReportDocument::paperLocale()
+{
+    // The order in which the C library picks the paper of LC_PAPER.
+    for (const char *name : {"LC_ALL", "LC_PAPER", "LANG"}) {
+        const QString value = qEnvironmentVariable(name);
+        if (!value.isEmpty())
+            return QLocale(value.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0));
+    }
+    return QLocale::system();
+}
+
+#include "reportdocument.moc"

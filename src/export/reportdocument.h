@@ -1,0 +1,63 @@
+#ifndef REPORTDOCUMENT_H
+#define REPORTDOCUMENT_H
+
+#include "decisionanalysis.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
+#include <QPageSize>
+#include <QRectF>
+#include <QString>
+#include <QVector>
+
+class QPagedPaintDevice;
+class QTextDocument;
+
+// The report of a decision: its title and date, the verdict and ranking, the
+// table with every rating on its scale colour, the contribution chart, the
+// nearest changes that would alter the best option, and all descriptions.
+// As a web page, or laid out on the pages of a PDF file or a printer.
+class ReportDocument
+{
+    Q_DECLARE_TR_FUNCTIONS(ReportDocument)
+
+public:
+    explicit ReportDocument(const DecisionSnapshot &decision,
+                            const QDateTime &created = QDateTime::currentDateTime());
+
+    // A page of its own for browsers, UTF-8, with the chart as a picture.
+    QString toHtml() const;
+    // The PDF file, on pages of the given size. Empty when it cannot be made.
+    QByteArray toPdf(const QPageSize &pageSize) const;
+    // Lays the report out on the pages of device, whose page layout is
+    // already set, and paints it. False when the device cannot be painted.
+    bool print(QPagedPaintDevice *device) const;
+
+    // Letter where that is the custom, A4 everywhere else.
+    static QPageSize pageSize(const QLocale &locale);
+    // The locale whose paper applies: the environment's paper setting where
+    // there is one, otherwise the system's locale.
+    static QLocale paperLocale();
+
+private:
+    enum class Flavour { Browser, Pages };
+
+    QString html(Flavour flavour, int optionsPerTable) const;
+    QString headSection(Flavour flavour) const;
+    QString verdictSection(Flavour flavour) const;
+    QString tableSection(int optionsPerTable) const;
+    QString chartSection(Flavour flavour) const;
+    QString changesSection(Flavour flavour) const;
+    QString descriptionsSection(Flavour flavour) const;
+    void placeChart(QTextDocument *document) const;
+    static QVector<qreal> contentBottoms(const QTextDocument &document, int pages);
+    static QVector<QRectF> tableRects(const QTextDocument &document);
+    QString optionList(const QVector<int> &options, bool browser) const;
+
+    DecisionSnapshot m_decision;
+    DecisionAnalysis m_analysis;
+    QDateTime m_created;
+};
+
+#endif // REPORTDOCUMENT_H

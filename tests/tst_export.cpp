@@ -1,0 +1,498 @@
+#include "clipboardtable.h"
+#include "csvwriter.h"
+#include "decisiontable.h"
+#include "exportfile.h"
+#include "exportfixture.h"
+#include "reportdocument.h"
+#include "scalecolour.h"
+#include "testsupport.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using Rows = QVector<QStringList>;
+
+// The grid of the tricky decision as a spreadsheet must show it: formula-like
+// texts behind an apostrophe, numbers as they are.
+Rows expectedGrid()
+{
+    return {
+            {QString(), QStringLiteral("Importance"), QStringLiteral("Flat \"A\", centre"),
+             QStringLiteral("'@home"), QStringLiteral("北京 %1")},
+            {QStringLiteral("Price, total"), QStringLiteral("5"), QStringLiteral("5"), QStringLiteral("-3"),
+             QStringLiteral("0")},
+            {QStringLiteral("'=SUM(A1:A3)"), QStringLiteral("3"), QStringLiteral("-5"), QStringLiteral("2"),
+             QStringLiteral("4")},
+            {QStringLiteral("שכר דירה"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("0"),
+             QStringLiteral("-1")},
+            {QStringLiteral("通勤時間"), QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("3"),
+             QStringLiteral("-2")},
+            {QStringLiteral("Score"), QString(), QStringLiteral("24"), QStringLiteral("3"),
+             QStringLiteral("2")},
+    };
+}
+
+Rows expectedDescriptions()
+{
+    const QString price = QStringLiteral("Price, total");
+    const QString sum = QStringLiteral("'=SUM(A1:A3)");
+    const QString rent = QStringLiteral("שכר דירה");
+    const QString commute = QStringLiteral("通勤時間");
+    const QString flat = QStringLiteral("Flat \"A\", centre");
+    const QString home = QStringLiteral("'@home");
+    const QString beijing = QStringLiteral("北京 %1");
+    return {
+            {QStringLiteral("Criterion"), QStringLiteral("Option"), QStringLiteral("Description")},
+            {price, QString(), QStringLiteral("line one\nline two, \"quoted\"")},
+            {sum, QString(), QStringLiteral("'+danger")},
+            {rent, QString(), QStringLiteral("تكلفة الإيجار")},
+            {commute, QString(), QStringLiteral("%1 %2")},
+            {QString(), flat, QStringLiteral("'-minus first")},
+            {QString(), home, QStringLiteral("בית")},
+            {QString(), beijing, QString()},
+            {price, flat, QStringLiteral("cheap, \"really\"")},
+            {price, home, QString()},
+            {price, beijing, QStringLiteral("'\tindented")},
+            {sum, flat, QString()},
+            {sum, home, QStringLiteral("two\r\nlines")},
+            {sum, beijing, QString()},
+            {rent, flat, QStringLiteral("עברית")},
+            {rent, home, QString()},
+            {rent, beijing, QString()},
+            {commute, flat, QString()},
+            {commute, home, QStringLiteral("中文说明")},
+            {commute, beijing, QStringLiteral("'=1+1")},
+    };
+}
+
+// Runs a Python script that prints JSON: a list of rows of strings.
+Rows pythonRows(const QString &script, const QString &path)
+{
+    bool ok = false;
+    const QByteArray json = runTool(QStringLiteral("python3"), {QStringLiteral("-c"), script, path}, &ok);
+    Rows rows;
+    if (!ok)
+        return rows;
+    for (const QJsonValue &row : QJsonDocument::fromJson(json).array()) {
+        QStringList fields;
+        for (const QJsonValue &field : row.toArray())
+            fields << field.toString();
+        rows << fields;
+    }
+    return rows;
+}
+
+const char ReadCsv[] = R"(
+import csv, json, sys
+with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:
+    json.dump(list(csv.reader(f, strict=True)), sys.stdout)
+)";
+
+const char ReadTsv[] = R"(
+import csv, json, sys
+with open(sys.argv[1], newline='', encoding='utf-8') as f:
+    json.dump(list(csv.reader(f, delimiter='\t', strict=True)), sys.stdout)
+)";
+
+// The cells of every table row, as a browser's parser sees them.
+const char ReadHtmlTable[] = R"(
+import json, sys
+from html.parser import HTMLParser
+class Table(HTMLParser):
+    def __init__(self):
+        super().__init__()
+        self.rows, self.cell = [], None
+    def handle_starttag(self, tag, attrs):
+        if tag == 'tr': self.rows.append([])
+        elif tag in ('td', 'th'): self.cell = ''
+        elif tag == 'br' and self.cell is not None: self.cell += '\n'
+    def handle_endtag(self, tag):
+        if tag in ('td', 'th'):
+            self.rows[-1].append(self.cell)
+            self.cell = None
+    def handle_data(self, data):
+        if self.cell is not None: self.cell += data
+parser = Table()
+parser.feed(open(sys.argv[1], encoding='utf-8').read())
+json.dump(parser.rows, sys.stdout)
+)";
+
+// All text of a web page without its markup, style and script, one row.
+const char ReadHtmlText[] = R"(
+import json, sys
+from html.parser import HTMLParser
+class Text(HTMLParser):
+    def __init__(self):
+        super().__init__()
+        self.parts, self.skip = [], 0
+    def handle_starttag(self, tag, attrs):
+        if tag in ('style', 'script', 'title'): self.skip += 1
+    def handle_endtag(self, tag):
+        if tag in ('style', 'script', 'title'): self.skip -= 1
+    def handle_data(self, data):
+        if not self.skip: self.parts.append(data)
+parser = Text()
+parser.feed(open(sys.argv[1], encoding='utf-8').read())
+json.dump([[''.join(parser.parts)]], sys.stdout)
+)";
+
+bool isNear(QRgb pixel, const QColor &colour)
+{
+    return qAbs(qRed(pixel) - colour.red()) < 6 && qAbs(qGreen(pixel) - colour.green()) < 6 &&
+            qAbs(qBlue(pixel) - colour.blue()) < 6;
+}
+
+bool imageHolds(const QImage &image, const QColor &colour)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (isNear(line[x], colour))
+                return true;
+        }
+    }
+    return false;
+}
+
+int matches(const QString &text, const QString &word)
+{
+    const QRegularExpression pattern(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(word)));
+    int count = 0;
+    for (QRegularExpressionMatchIterator it = pattern.globalMatch(text); it.hasNext(); it.next())
+        ++count;
+    return count;
+}
+
+} // namespace
+
+class TestExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void spreadsheetText_data();
+    void spreadsheetText();
+    void csvReadsBackInPython();
+    void csvIsUtf8WithByteOrderMarkAndCrLf();
+    void clipboardHoldsTheTableInBothFormats();
+    void htmlReportReadsBack();
+    void pdfReportHasTheTextOfEveryPart();
+    void pdfTablesBreakWithTheirHeader_data();
+    void pdfTablesBreakWithTheirHeader();
+    void emptyDecisions_data();
+    void emptyDecisions();
+    void pageSizeFollowsTheLocale_data();
+    void pageSizeFollowsTheLocale();
+    void failedWritesAreReported();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestExport::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    // To look at what the tests wrote.
+    if (qEnvironmentVariableIsSet("PALVENOR_KEEP_EXPORTS")) {
+        m_dir.setAutoRemove(false);
+        qInfo("Exports are kept in %s", qPrintable(m_dir.path()));
+    }
+}
+
+void TestExport::spreadsheetText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("equals") << "=1+1"
+                            << "'=1+1";
+    QTest::newRow("plus") << "+31 20 555"
+                          << "'+31 20 555";
+    QTest::newRow("minus") << "-x"
+                           << "'-x";
+    QTest::newRow("at") << "@SUM(A1)"
+                        << "'@SUM(A1)";
+    QTest::newRow("tab") << "\tx"
+                         << "'\tx";
+    QTest::newRow("carriage return") << "\rx"
+                                     << "'\rx";
+    QTest::newRow("inside") << "a=b+c"
+                            << "a=b+c";
+    QTest::newRow("after a space") << " =1"
+                                   << " =1";
+    QTest::newRow("apostrophe") << "'quoted'"
+                                << "'quoted'";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestExport::spreadsheetText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(DecisionTable::spreadsheetText(text), expected);
+}
+
+void TestExport::csvReadsBackInPython()
+{
+    const QString path = m_dir.filePath(QStringLiteral("tricky.csv"));
+    QString error;
+    QVERIFY2(ExportFile::write(path, CsvWriter::toCsv(trickyDecision()), &error), qPrintable(error));
+
+    const Rows rows = pythonRows(QLatin1String(ReadCsv), path);
+    const Rows grid = expectedGrid();
+    const Rows descriptions = expectedDescriptions();
+    QCOMPARE(rows.size(), grid.size() + 1 + descriptions.size());
+    QCOMPARE(rows.mid(0, grid.size()), grid);
+    QCOMPARE(rows.at(grid.size()), QStringList()); // the empty line between the parts
+    QCOMPARE(rows.mid(grid.size() + 1), descriptions);
+}
+
+void TestExport::csvIsUtf8WithByteOrderMarkAndCrLf()
+{
+    const QByteArray csv = CsvWriter::toCsv(sizedDecision(3, 2));
+    QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
+    QVERIFY(csv.endsWith("\r\n"));
+    QCOMPARE(csv.count('\n'), csv.count("\r\n"));
+    QVERIFY(csv.contains("\r\n\r\n")); // the empty line before the descriptions
+    QVERIFY(csv.contains("Criterion 2,2,-4,-2\r\n"));
+}
+
+void TestExport::clipboardHoldsTheTableInBothFormats()
+{
+    QGuiApplication::clipboard()->setMimeData(ClipboardTable::mimeData(trickyDecision()));
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data);
+    QVERIFY(data->hasText());
+    QVERIFY(data->hasHtml());
+
+    const QString tsvPath = m_dir.filePath(QStringLiteral("clipboard.tsv"));
+    const QString htmlPath = m_dir.filePath(QStringLiteral("clipboard.html"));
+    QVERIFY(writeBytes(tsvPath, data->text().toUtf8()));
+    QVERIFY(writeBytes(htmlPath, data->html().toUtf8()));
+    QCOMPARE(pythonRows(QLatin1String(ReadTsv), tsvPath), expectedGrid());
+    QCOMPARE(pythonRows(QLatin1String(ReadHtmlTable), htmlPath), expectedGrid());
+
+    // Line breaks stay inside their cell in both formats.
+    DecisionSnapshot multiline = sizedDecision(1, 1);
+    multiline.criteria[0].title = QStringLiteral("first\nsecond \"line\"");
+    QGuiApplication::clipboard()->setMimeData(ClipboardTable::mimeData(multiline));
+    QVERIFY(writeBytes(tsvPath, QGuiApplication::clipboard()->mimeData()->text().toUtf8()));
+    QVERIFY(writeBytes(htmlPath, QGuiApplication::clipboard()->mimeData()->html().toUtf8()));
+    for (const Rows &rows :
+         {pythonRows(QLatin1String(ReadTsv), tsvPath), pythonRows(QLatin1String(ReadHtmlTable), htmlPath)}) {
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows.at(1).value(0), multiline.criteria[0].title);
+        QCOMPARE(rows.at(1).size(), 3);
+    }
+}
+
+void TestExport::htmlReportReadsBack()
+{
+    const DecisionSnapshot decision = trickyDecision();
+    const QString html = ReportDocument(decision, QDateTime(QDate(2026, 12, 14), QTime(9, 30))).toHtml();
+    const QString path = m_dir.filePath(QStringLiteral("report.html"));
+    QVERIFY(writeBytes(path, html.toUtf8()));
+
+    const Rows rows = pythonRows(QLatin1String(ReadHtmlText), path);
+    QCOMPARE(rows.size(), 1);
+    const QString text = rows.first().first();
+    QVERIFY2(text.contains(decision.title), qPrintable(text.left(200)));
+    QVERIFY(text.contains(QStringLiteral(
+            "The best option is Flat \"A\", centre, with a score of 24, 21 ahead of the next.")));
+    // The nearest change: Price's importance down to 2 makes @home the best.
+    QVERIFY(text.contains(QStringLiteral("Importance of Price, total from 5 to 2@home")));
+    for (const DecisionSnapshot::Criterion &criterion : decision.criteria) {
+        QVERIFY2(text.contains(criterion.title), qPrintable(criterion.title));
+        QVERIFY2(text.contains(criterion.description.section(QLatin1Char('\n'), 0, 0)),
+                 qPrintable(criterion.description));
+    }
+    for (const DecisionSnapshot::Option &option : decision.options)
+        QVERIFY2(text.contains(option.title), qPrintable(option.title));
+    for (const QString description : {"cheap, \"really\"", "עברית", "中文说明", "=1+1"})
+        QVERIFY2(text.contains(description), qPrintable(description));
+    // Nothing of ours runs as markup or as a placeholder.
+    QVERIFY(!html.contains(QStringLiteral("<soon>")));
+
+    // The chart travels inside the page as a picture that can be read.
+    const QRegularExpressionMatch image =
+            QRegularExpression(QStringLiteral("src=\"data:image/png;base64,([^\"]+)\"")).match(html);
+    QVERIFY(image.hasMatch());
+    const QImage chart = QImage::fromData(QByteArray::fromBase64(image.captured(1).toLatin1()), "PNG");
+    QVERIFY(!chart.isNull());
+    QVERIFY(chart.width() > 500);
+}
+
+void TestExport::pdfReportHasTheTextOfEveryPart()
+{
+    const DecisionSnapshot decision = trickyDecision();
+    const QByteArray pdf = ReportDocument(decision).toPdf(QPageSize(QPageSize::A4));
+    QVERIFY(pdf.startsWith("%PDF"));
+    const QString path = m_dir.filePath(QStringLiteral("report.pdf"));
+    QVERIFY(ExportFile::write(path, pdf));
+
+    const QString text = pdfText(path);
+    for (const QString &expected :
+         {decision.title, QStringLiteral("Verdict"), QStringLiteral("Ranking"), QStringLiteral("Importance"),
+          QStringLiteral("Contributions"), QStringLiteral("Nearest changes that alter the best option"),
+          QStringLiteral("Descriptions"), QStringLiteral("Page 1 of")})
+        QVERIFY2(text.contains(expected), qPrintable(expected));
+    for (const DecisionSnapshot::Criterion &criterion : decision.criteria)
+        QVERIFY2(text.contains(criterion.title), qPrintable(criterion.title));
+    for (const DecisionSnapshot::Option &option : decision.options)
+        QVERIFY2(text.contains(option.title), qPrintable(option.title));
+    for (const QString description :
+         {"تكلفة الإيجار", "cheap, \"really\"", "עברית", "中文说明", "=1+1", "%1 %2"})
+        QVERIFY2(text.contains(description), qPrintable(description));
+
+    // The first page shows the ratings on their scale colours.
+    QTemporaryDir pictures;
+    bool ok = false;
+    runTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"), QStringLiteral("-f"),
+             QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"),
+             path, pictures.filePath(QStringLiteral("page"))},
+            &ok);
+    QVERIFY(ok);
+    const QImage page(pictures.filePath(QStringLiteral("page.png")));
+    QVERIFY(!page.isNull());
+    for (const int rating : {-5, 0, 5})
+        QVERIFY2(imageHolds(page, ScaleColour::of(rating)), qPrintable(QString::number(rating)));
+}
+
+void TestExport::pdfTablesBreakWithTheirHeader_data()
+{
+    QTest::addColumn<int>("criteria");
+    QTest::addColumn<int>("options");
+    QTest::addColumn<int>("slices"); // tables of options side by side on an A4 page
+    QTest::newRow("long") << 90 << 3 << 1;
+    QTest::newRow("wide") << 4 << 14 << 3;
+    QTest::newRow("long and wide") << 60 << 12 << 3;
+}
+
+void TestExport::pdfTablesBreakWithTheirHeader()
+{
+    QFETCH(int, criteria);
+    QFETCH(int, options);
+    QFETCH(int, slices);
+    const QString path = m_dir.filePath(QStringLiteral("sized.pdf"));
+    QVERIFY(ExportFile::write(
+            path, ReportDocument(sizedDecision(criteria, options)).toPdf(QPageSize(QPageSize::A4))));
+
+    const int pages = pdfPageCount(path);
+    QVERIFY(pages > 0);
+    QString tables;
+    int headers = 0;
+    int tablePages = 0;
+    for (int page = 1; page <= pages; ++page) {
+        QString text = pdfText(path, page, page);
+        const int chart = text.indexOf(QStringLiteral("Contributions"));
+        const int table = text.indexOf(QStringLiteral("\nTable\n"));
+        if (table >= 0)
+            text = text.mid(table);
+        if (chart >= 0)
+            text = text.left(text.indexOf(QStringLiteral("Contributions")));
+        if (text.contains(QRegularExpression(QStringLiteral("\\bCriterion \\d+\\b")))) {
+            ++tablePages;
+            // Every page of table rows starts with the header row.
+            QVERIFY2(text.contains(QStringLiteral("Importance")), qPrintable(QString::number(page)));
+            headers += matches(text, QStringLiteral("Importance"));
+        }
+        // Titles may wrap inside their cells.
+        tables += text.simplified() + QLatin1Char(' ');
+        if (chart >= 0)
+            break;
+    }
+    // The report goes on to its end after the tables.
+    QVERIFY(pdfText(path, pages, pages).contains(QStringLiteral("Nothing is described.")));
+    if (criteria > 40)
+        QVERIFY2(tablePages > 1, "the long table should need more than one page");
+    QVERIFY(headers >= slices);
+    // Every row and every column is there, and each row once per slice.
+    for (int c = 1; c <= criteria; ++c)
+        QCOMPARE(matches(tables, QStringLiteral("Criterion %1").arg(c)), slices);
+    for (int o = 1; o <= options; ++o)
+        QVERIFY2(matches(tables, QStringLiteral("Option %1").arg(o)) >= 1, qPrintable(QString::number(o)));
+}
+
+void TestExport::emptyDecisions_data()
+{
+    QTest::addColumn<int>("criteria");
+    QTest::addColumn<int>("options");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("nothing") << 0 << 0 << "There are no options to compare.";
+    QTest::newRow("criteria only") << 2 << 0 << "There are no options to compare.";
+    QTest::newRow("options only") << 0 << 2 << "These options share the best score of 0: Option 1, Option 2.";
+    QTest::newRow("one option") << 1 << 1 << "The only option is Option 1, with a score of -5.";
+}
+
+void TestExport::emptyDecisions()
+{
+    QFETCH(int, criteria);
+    QFETCH(int, options);
+    QFETCH(QString, verdict);
+    const DecisionSnapshot decision = sizedDecision(criteria, options);
+
+    const QString csvPath = m_dir.filePath(QStringLiteral("empty.csv"));
+    QVERIFY(ExportFile::write(csvPath, CsvWriter::toCsv(decision)));
+    const Rows rows = pythonRows(QLatin1String(ReadCsv), csvPath);
+    QCOMPARE(rows.size(), criteria + 2 + 1 + 1 + criteria + options + criteria * options);
+    QCOMPARE(rows.first().size(), 2 + options);
+    QCOMPARE(rows.at(criteria + 1).first(), QStringLiteral("Score"));
+
+    const QString pdfPath = m_dir.filePath(QStringLiteral("empty.pdf"));
+    QVERIFY(ExportFile::write(pdfPath, ReportDocument(decision).toPdf(QPageSize(QPageSize::A4))));
+    const QString text = pdfText(pdfPath).simplified();
+    QVERIFY2(text.contains(verdict), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Nothing is described.")));
+}
+
+void TestExport::pageSizeFollowsTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("size");
+    QTest::newRow("United States") << "en_US" << int(QPageSize::Letter);
+    QTest::newRow("Canada, French") << "fr_CA" << int(QPageSize::Letter);
+    QTest::newRow("Mexico") << "es_MX" << int(QPageSize::Letter);
+    QTest::newRow("United Kingdom") << "en_GB" << int(QPageSize::A4);
+    QTest::newRow("Germany") << "de_DE" << int(QPageSize::A4);
+    QTest::newRow("Japan") << "ja_JP" << int(QPageSize::A4);
+    QTest::newRow("C") << "C" << int(QPageSize::A4);
+}
+
+void TestExport::pageSizeFollowsTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, size);
+    QCOMPARE(int(ReportDocument::pageSize(QLocale(locale)).id()), size);
+
+    // The paper setting of the environment wins over the language.
+    qputenv("LANG", "de_DE.UTF-8");
+    qputenv("LC_PAPER", (locale + QStringLiteral(".UTF-8")).toLatin1());
+    qunsetenv("LC_ALL");
+    QCOMPARE(int(ReportDocument::pageSize(ReportDocument::paperLocale()).id()), size);
+    qunsetenv("LC_PAPER");
+}
+
+void TestExport::failedWritesAreReported()
+{
+    QString error;
+    const QString folder = m_dir.filePath(QStringLiteral("folder.csv"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(!ExportFile::write(folder, "new", &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!ExportFile::write(m_dir.filePath(QStringLiteral("missing/x.csv")), "new", &error));
+    QVERIFY(!error.isEmpty());
+}
+
+QTEST_MAIN(TestExport)
+#include "tst_export.moc"

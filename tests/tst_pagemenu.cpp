@@ -1,0 +1,447 @@
+#include "csvwriter.h"
+#include "exportfixture.h"
+#include "mainwindow.h"
+#include "reportdocument.h"
+#include "startup.h"
+#include "tabelement.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QStringList PageMenuEntries = {
+        QStringLiteral("Copy table"),
+        QStringLiteral("Export CSV..."),
+        QStringLiteral("Export PDF report..."),
+        QStringLiteral("Print..."),
+        QStringLiteral("|"),
+        QStringLiteral("Show analysis"),
+        QStringLiteral("|"),
+        QStringLiteral("Save"),
+        QStringLiteral("Save as..."),
+        QStringLiteral("Close"),
+};
+
+const char Trip[] = R"(<?xml version="1.0"?>
+<DECISION TITLE="Trip">
+    <CRITERIA TITLE="Cost" DESCRIPTION="" VALUE="5"/>
+    <CRITERIA TITLE="Sun" DESCRIPTION="warm" VALUE="3"/>
+    <OPTION TITLE="Lisbon" DESCRIPTION="" DESCRIPTIONS=";" VALUES="2;4"/>
+    <OPTION TITLE="Oslo" DESCRIPTION="" DESCRIPTIONS=";" VALUES="-3;-4"/>
+</DECISION>
+)";
+
+const char Car[] = R"(<?xml version="1.0"?>
+<DECISION TITLE="Car">
+    <CRITERIA TITLE="Range" DESCRIPTION="" VALUE="4"/>
+    <OPTION TITLE="Hatchback" DESCRIPTION="" DESCRIPTIONS="" VALUES="3"/>
+</DECISION>
+)";
+
+// Answers the next popup menu: records its entries ("|" for a separator)
+// and picks the entry with the given text, or closes the menu when the text
+// is empty or missing.
+class MenuPicker : public QObject
+{
+public:
+    explicit MenuPicker(const QString &entry)
+        : m_entry(entry)
+    {
+        connect(&m_timer, &QTimer::timeout, this, &MenuPicker::poll);
+        m_timer.start(5);
+    }
+
+    bool answered() const { return m_answered; }
+    QString menuName() const { return m_menuName; }
+    QStringList entries() const { return m_entries; }
+    bool enabled(const QString &entry) const { return m_enabled.contains(entry); }
+
+private:
+    void poll()
+    {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible() || m_answered)
+            return;
+        m_answered = true;
+        m_timer.stop();
+        m_menuName = menu->objectName();
+        QAction *chosen = nullptr;
+        for (QAction *action : menu->actions()) {
+            m_entries << (action->isSeparator() ? QStringLiteral("|") : action->text());
+            if (action->isEnabled())
+                m_enabled << action->text();
+            if (!action->isSeparator() && action->text() == m_entry)
+                chosen = action;
+        }
+        if (!chosen || !chosen->isEnabled()) {
+            menu->close();
+            return;
+        }
+        menu->setActiveAction(chosen);
+        QTest::keyClick(menu, Qt::Key_Return);
+    }
+
+    QString m_entry;
+    QTimer m_timer;
+    bool m_answered = false;
+    QString m_menuName;
+    QStringList m_entries;
+    QStringList m_enabled;
+};
+
+QTabWidget *tabsOf(MainWindow &window)
+{
+    return window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+}
+
+void openFile(MainWindow &window, const QString &path)
+{
+    ModalScript script;
+    script.chooseFile(path);
+    window.findChild<QAction *>(QStringLiteral("actionOpen"))->trigger();
+    QVERIFY(script.finished());
+}
+
+// The request for a menu that a right click at pos makes: to the widget
+// there first, then up its parents until one takes it.
+void rightClick(QWidget *widget, const QPoint &pos)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, widget->mapToGlobal(pos));
+    QApplication::sendEvent(widget, &event);
+}
+
+void rightClickTab(MainWindow &window, int index)
+{
+    QTabBar *bar = tabsOf(window)->tabBar();
+    rightClick(bar, bar->tabRect(index).center());
+}
+
+// Closes whatever box comes after the expected ones, so that a surprise
+// shows in the recorded titles instead of hanging the test.
+void closeStrays(ModalScript &script)
+{
+    for (int i = 0; i < 3; ++i)
+        script.then([](QWidget *modal) { modal->close(); });
+}
+
+QString withoutDate(const QString &text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    lines.erase(
+            std::remove_if(lines.begin(), lines.end(),
+                           [](const QString &line) { return line.startsWith(QLatin1String("Report of")); }),
+            lines.end());
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class TestPageMenu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void menuOpensOnThePage_data();
+    void menuOpensOnThePage();
+    void menuActsOnItsOwnPage();
+    void showsTheAnalysisOfItsPage();
+    void exportsThroughTheirDialogs();
+    void failedExportIsReported();
+    void printsTheReport();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_trip;
+    QString m_car;
+};
+
+void TestPageMenu::initTestCase()
+{
+    Q_INIT_RESOURCE(palvenor);
+    useThrowawaySettings();
+    setApplicationIdentity(QStringLiteral("1.0.0.0"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    QVERIFY(m_dir.isValid());
+    m_trip = m_dir.filePath(QStringLiteral("trip.xml"));
+    m_car = m_dir.filePath(QStringLiteral("car.xml"));
+    QVERIFY(writeBytes(m_trip, Trip));
+    QVERIFY(writeBytes(m_car, Car));
+}
+
+void TestPageMenu::menuOpensOnThePage_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("pageMenu");
+    QTest::newRow("tab") << "tab" << true;
+    QTest::newRow("corner of the table") << "corner" << true;
+    QTest::newRow("page below the table") << "below" << true;
+    QTest::newRow("rating slider") << "slider" << true;
+    // A description field keeps its own menu for editing text.
+    QTest::newRow("description field") << "description" << false;
+}
+
+void TestPageMenu::menuOpensOnThePage()
+{
+    QFETCH(QString, where);
+    QFETCH(bool, pageMenu);
+
+    MainWindow window;
+    window.resize(900, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    openFile(window, m_trip);
+    TabElement *decision = window.currentDecision();
+    QVERIFY(decision);
+    auto *page = qobject_cast<QScrollArea *>(tabsOf(window)->currentWidget());
+    QVERIFY(page);
+
+    MenuPicker picker {QString()};
+    if (where == QLatin1String("tab")) {
+        rightClickTab(window, 0);
+    } else if (where == QLatin1String("corner")) {
+        rightClick(decision->findChild<QWidget *>(QStringLiteral("top_left_widget")), QPoint(10, 10));
+    } else if (where == QLatin1String("below")) {
+        QVERIFY(decision->height() + 40 < page->viewport()->height());
+        rightClick(page->viewport(), QPoint(20, page->viewport()->height() - 20));
+    } else if (where == QLatin1String("slider")) {
+        auto *cell = decision->findChild<QWidget *>(QStringLiteral("RatingElement"));
+        QVERIFY(cell);
+        auto *slider = cell->findChild<QSlider *>(QStringLiteral("slider"));
+        rightClick(slider, slider->rect().center());
+    } else {
+        auto *edit = decision->findChild<QLineEdit *>(QStringLiteral("description_edit"));
+        QVERIFY(edit);
+        rightClick(edit, edit->rect().center());
+    }
+    QTRY_VERIFY(picker.answered());
+    QCOMPARE(picker.menuName() == QLatin1String("pageMenu"), pageMenu);
+    if (pageMenu)
+        QCOMPARE(picker.entries(), PageMenuEntries);
+}
+
+void TestPageMenu::menuActsOnItsOwnPage()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString trip = m_dir.filePath(QStringLiteral("own-trip.xml"));
+    QVERIFY(QFile::copy(m_trip, trip));
+    openFile(window, trip);
+    openFile(window, m_car);
+    QCOMPARE(tabsOf(window)->currentIndex(), 1);
+    TabElement *first = window.decisionAt(0);
+    TabElement *second = window.decisionAt(1);
+    first->setTitle(QStringLiteral("Trip, revised"));
+    first->setChanged(true);
+
+    {
+        MenuPicker picker(QStringLiteral("Copy table"));
+        rightClickTab(window, 0);
+        QVERIFY(picker.answered());
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data->hasText() && data->hasHtml());
+        QCOMPARE(data->text().section(QLatin1Char('\n'), 0, 0), QStringLiteral("\tImportance\tLisbon\tOslo"));
+        QVERIFY(data->html().contains(QStringLiteral(">Lisbon</td>")));
+    }
+    {
+        // Close goes through the question for the page whose menu it is.
+        ModalScript script;
+        script.press(QMessageBox::Cancel);
+        closeStrays(script);
+        MenuPicker picker(QStringLiteral("Close"));
+        rightClickTab(window, 0);
+        QVERIFY(picker.answered());
+        QCOMPARE(script.answered(), 1);
+        QCOMPARE(script.texts().value(0), QStringLiteral("Do you want to save changes in Trip, revised?"));
+        QCOMPARE(tabsOf(window)->count(), 2);
+    }
+    {
+        ModalScript unexpected;
+        closeStrays(unexpected);
+        MenuPicker picker(QStringLiteral("Save"));
+        rightClickTab(window, 0);
+        QVERIFY(picker.answered());
+        QCOMPARE(unexpected.answered(), 0);
+        QVERIFY(readBytes(trip).contains("TITLE=\"Trip, revised\""));
+        QVERIFY(!first->isChanged());
+        QCOMPARE(tabsOf(window)->currentIndex(), 1);
+        QCOMPARE(readBytes(m_car), QByteArray(Car));
+    }
+    {
+        const QString copy = m_dir.filePath(QStringLiteral("car copy.xml"));
+        ModalScript script;
+        script.chooseFile(copy);
+        closeStrays(script);
+        MenuPicker picker(QStringLiteral("Save as..."));
+        rightClickTab(window, 1);
+        QVERIFY(picker.answered());
+        QCOMPARE(script.answered(), 1);
+        QCOMPARE(second->fileName(), copy);
+        QVERIFY(readBytes(copy).contains("TITLE=\"Hatchback\""));
+    }
+    {
+        ModalScript unexpected;
+        closeStrays(unexpected);
+        MenuPicker picker(QStringLiteral("Close"));
+        rightClickTab(window, 0);
+        QVERIFY(picker.answered());
+        QCOMPARE(unexpected.answered(), 0);
+        QCOMPARE(tabsOf(window)->count(), 1);
+        QCOMPARE(window.decisionAt(0), second);
+    }
+}
+
+void TestPageMenu::showsTheAnalysisOfItsPage()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    openFile(window, m_trip);
+    openFile(window, m_car);
+    auto *dock = window.findChild<QDockWidget *>(QStringLiteral("analysisDock"));
+    QVERIFY(dock);
+    dock->hide();
+
+    MenuPicker picker(QStringLiteral("Show analysis"));
+    rightClickTab(window, 0);
+    QVERIFY(picker.answered());
+    QVERIFY(picker.enabled(QStringLiteral("Show analysis")));
+    // The dock shows the current page's decision.
+    QCOMPARE(tabsOf(window)->currentIndex(), 0);
+    QTRY_VERIFY(dock->isVisible());
+}
+
+void TestPageMenu::exportsThroughTheirDialogs()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    openFile(window, m_trip);
+    TabElement *decision = window.currentDecision();
+
+    // The suffix is added to a name given without one.
+    const QString csv = m_dir.filePath(QStringLiteral("table"));
+    {
+        ModalScript script;
+        script.chooseFile(csv);
+        closeStrays(script);
+        MenuPicker picker(QStringLiteral("Export CSV..."));
+        rightClickTab(window, 0);
+        QVERIFY(picker.answered());
+        QCOMPARE(script.answered(), 1);
+    }
+    QCOMPARE(readBytes(csv + QStringLiteral(".csv")), CsvWriter::toCsv(decision->snapshot()));
+
+    const QString pdf = m_dir.filePath(QStringLiteral("report"));
+    {
+        ModalScript script;
+        script.chooseFile(pdf);
+        closeStrays(script);
+        MenuPicker picker(QStringLiteral("Export PDF report..."));
+        rightClickTab(window, 0);
+        QVERIFY(picker.answered());
+        QCOMPARE(script.answered(), 1);
+    }
+    const QString text = pdfText(pdf + QStringLiteral(".pdf"));
+    QVERIFY2(text.contains(
+                     QStringLiteral("The best option is Lisbon, with a score of 22, 49 ahead of the next.")),
+             qPrintable(text));
+    QVERIFY(!decision->isChanged());
+}
+
+void TestPageMenu::failedExportIsReported()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    openFile(window, m_trip);
+
+    const QString target = m_dir.filePath(QStringLiteral("missing/table.csv"));
+    QString informative;
+    ModalScript script;
+    script.chooseFile(target);
+    script.then([&informative](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (box)
+            informative = box->informativeText();
+        modal->close();
+    });
+    closeStrays(script);
+    MenuPicker picker(QStringLiteral("Export CSV..."));
+    rightClickTab(window, 0);
+    QVERIFY(picker.answered());
+    QCOMPARE(script.answered(), 2);
+    QCOMPARE(script.titles().value(1), QStringLiteral("Error"));
+    QCOMPARE(script.texts().value(1), QStringLiteral("Can not export to file %1").arg(target));
+    QCOMPARE(script.icons().value(1), QMessageBox::Warning);
+    QVERIFY(!informative.isEmpty());
+    QVERIFY(!QFile::exists(target));
+}
+
+void TestPageMenu::printsTheReport()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    openFile(window, m_trip);
+
+    // Cancelled: nothing is printed.
+    {
+        ModalScript script;
+        script.then([](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); });
+        closeStrays(script);
+        MenuPicker picker(QStringLiteral("Print..."));
+        rightClickTab(window, 0);
+        QVERIFY(picker.answered());
+        QCOMPARE(script.answered(), 1);
+        QCOMPARE(script.titles().value(0), QStringLiteral("Print"));
+    }
+
+    // Printed to a file: the same document as the exported report.
+    const QString printed = m_dir.filePath(QStringLiteral("printed.pdf"));
+    {
+        ModalScript script;
+        script.then([printed](QWidget *modal) {
+            auto *dialog = qobject_cast<QPrintDialog *>(modal);
+            if (!dialog) {
+                modal->close();
+                return;
+            }
+            dialog->printer()->setOutputFileName(printed);
+            dialog->done(QDialog::Accepted);
+        });
+        closeStrays(script);
+        MenuPicker picker(QStringLiteral("Print..."));
+        rightClickTab(window, 0);
+        QVERIFY(picker.answered());
+        QCOMPARE(script.answered(), 1);
+    }
+    const QString exported = m_dir.filePath(QStringLiteral("exported.pdf"));
+    QVERIFY(writeBytes(exported,
+                       ReportDocument(window.currentDecision()->snapshot())
+                               .toPdf(ReportDocument::pageSize(ReportDocument::paperLocale()))));
+    const QString text = withoutDate(pdfText(printed));
+    QVERIFY(text.contains(QStringLiteral("Lisbon")));
+    QCOMPARE(text, withoutDate(pdfText(exported)));
+}
+
+QTEST_MAIN(TestPageMenu)
+#include "tst_pagemenu.moc"

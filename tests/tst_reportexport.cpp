@@ -1,0 +1,131 @@
+#include "csvwriter.h"
+#include "exportfixture.h"
+#include "reportdocument.h"
+#include "testsupport.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run
+{
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run runReport(const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(PALVENOR_REPORT), arguments);
+    Run run;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.status = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+// As on a server: no display of any kind and no platform chosen.
+QProcessEnvironment withoutDisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_PAPER"})
+        environment.remove(QLatin1String(name));
+    return environment;
+}
+
+QByteArray withoutDate(QByteArray html)
+{
+    return html.replace(QRegularExpression(QStringLiteral("Report of [^<]*"))
+                                .match(QString::fromUtf8(html))
+                                .captured(0)
+                                .toUtf8(),
+                        QByteArray());
+}
+
+} // namespace
+
+// The command-line tool writes the same documents from a file as the window
+// does from its page.
+class TestReportExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void csvIsTheTableExport();
+    void htmlIsTheReport();
+    void pdfNeedsNoDisplay_data();
+    void pdfNeedsNoDisplay();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_tricky;
+};
+
+void TestReportExport::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_tricky = fixturePath(QStringLiteral("tricky-texts.xml"));
+}
+
+void TestReportExport::csvIsTheTableExport()
+{
+    const Run run =
+            runReport({QStringLiteral("--format"), QStringLiteral("csv"), m_tricky}, withoutDisplay());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, CsvWriter::toCsv(trickyDecision()));
+}
+
+void TestReportExport::htmlIsTheReport()
+{
+    const Run run = runReport({QStringLiteral("--format=html"), m_tricky}, withoutDisplay());
+    QCOMPARE(run.status, 0);
+    QVERIFY(run.out.startsWith("<!DOCTYPE html>"));
+    QCOMPARE(withoutDate(run.out), withoutDate(ReportDocument(trickyDecision()).toHtml().toUtf8()));
+}
+
+void TestReportExport::pdfNeedsNoDisplay_data()
+{
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<QString>("pageSize"); // as pdfinfo names it
+    QTest::newRow("United States") << "en_US.UTF-8"
+                                   << "612 x 792 pts (letter)";
+    QTest::newRow("Germany") << "de_DE.UTF-8"
+                             << "595 x 842 pts (A4)";
+}
+
+void TestReportExport::pdfNeedsNoDisplay()
+{
+    QFETCH(QString, paper);
+    QFETCH(QString, pageSize);
+    QProcessEnvironment environment = withoutDisplay();
+    environment.insert(QStringLiteral("LC_PAPER"), paper);
+    const QString path = m_dir.filePath(QStringLiteral("report.pdf"));
+    const Run run = runReport(
+            {QStringLiteral("-f"), QStringLiteral("pdf"), QStringLiteral("-o"), path, m_tricky}, environment);
+    QVERIFY2(run.status == 0, run.err.constData());
+    QVERIFY(run.out.isEmpty());
+
+    bool ok = false;
+    const QString info = QString::fromUtf8(runTool(QStringLiteral("pdfinfo"), {path}, &ok));
+    QVERIFY(ok);
+    QVERIFY2(info.contains(pageSize), qPrintable(info));
+    const QString text = pdfText(path);
+    const DecisionSnapshot decision = trickyDecision();
+    QVERIFY(text.contains(decision.title));
+    for (const DecisionSnapshot::Criterion &criterion : decision.criteria)
+        QVERIFY2(text.contains(criterion.title), qPrintable(criterion.title));
+    for (const DecisionSnapshot::Option &option : decision.options)
+        QVERIFY2(text.contains(option.title), qPrintable(option.title));
+}
+
+QTEST_MAIN(TestReportExport)
+#include "tst_reportexport.moc"
