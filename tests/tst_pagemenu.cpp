@@ -1,5 +1,6 @@
 #include "csvwriter.h"
 #include "exportfixture.h"
+#include "headelement.h"
 #include "mainwindow.h"
 #include "reportdocument.h"
 #include "startup.h"
@@ -23,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QUndoStack>
 
 namespace {
 
@@ -37,6 +40,9 @@ const QStringList PageMenuEntries = {
         QStringLiteral("Save"),
         QStringLiteral("Save as..."),
         QStringLiteral("Close"),
+        QStringLiteral("|"),
+        QStringLiteral("Undo"),
+        QStringLiteral("Redo"),
 };
 
 const char Trip[] = R"(<?xml version="1.0"?>
@@ -163,6 +169,7 @@ private slots:
     void menuOpensOnThePage();
     void menuActsOnItsOwnPage();
     void showsTheAnalysisOfItsPage();
+    void undoesOnItsOwnPage();
     void exportsThroughTheirDialogs();
     void failedExportIsReported();
     void printsTheReport();
@@ -327,6 +334,40 @@ void TestPageMenu::showsTheAnalysisOfItsPage()
     // The dock shows the current page's decision.
     QCOMPARE(tabsOf(window)->currentIndex(), 0);
     QTRY_VERIFY(dock->isVisible());
+}
+
+void TestPageMenu::undoesOnItsOwnPage()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    openFile(window, m_trip);
+    openFile(window, m_car);
+    TabElement *trip = window.decisionAt(0);
+    TabElement *car = window.decisionAt(1);
+    QTest::mouseClick(trip->options().at(0)->findChild<QToolButton *>(QStringLiteral("toolButton")),
+                      Qt::LeftButton);
+    QCOMPARE(trip->options().size(), 1);
+    QCOMPARE(tabsOf(window)->currentIndex(), 1);
+
+    {
+        MenuPicker picker(QStringLiteral("Undo Remove option Lisbon"));
+        rightClickTab(window, 0);
+        QVERIFY(picker.answered());
+        QVERIFY(!picker.enabled(QStringLiteral("Redo")));
+    }
+    QCOMPARE(trip->options().size(), 2);
+    QCOMPARE(trip->options().at(0)->title(), QStringLiteral("Lisbon"));
+    QVERIFY(!trip->isChanged());
+    QCOMPARE(car->undoStack()->count(), 0);
+    QCOMPARE(tabsOf(window)->currentIndex(), 1);
+    {
+        MenuPicker picker(QStringLiteral("Redo Remove option Lisbon"));
+        rightClickTab(window, 0);
+        QVERIFY(picker.answered());
+    }
+    QCOMPARE(trip->options().size(), 1);
+    QVERIFY(trip->isChanged());
 }
 
 void TestPageMenu::exportsThroughTheirDialogs()

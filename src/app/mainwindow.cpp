@@ -520,6 +520,14 @@ void MainWindow::showPageMenu(int index, const QPoint &globalPos)
     QAction *save = menu.addAction(ui->actionSave->icon(), tr("Save"));
     QAction *saveAs = menu.addAction(ui->actionSave_as->icon(), tr("Save as..."));
     QAction *close = menu.addAction(tr("Close"));
+    // The page's own history, also when it is not the current page.
+    menu.addSeparator();
+    QAction *undo = decision->undoStack()->createUndoAction(&menu, tr("Undo"));
+    undo->setShortcuts(TabElement::undoKeys());
+    menu.addAction(undo);
+    QAction *redo = decision->undoStack()->createRedoAction(&menu, tr("Redo"));
+    redo->setShortcuts(TabElement::redoKeys());
+    menu.addAction(redo);
 
     QAction *chosen = menu.exec(globalPos);
     // The page may have been closed while the menu was open.
