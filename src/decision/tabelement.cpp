@@ -3,6 +3,7 @@
 
 #include "criteriaelement.h"
 #include "headelement.h"
+#include "qtcompat.h"
 #include "ratingelement.h"
 #include "textfilter.h"
 
@@ -408,7 +409,8 @@ void TabElement::fromXML(QString p_XML)
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.isStartElement()) {
-            const QStringRef name = reader.name();
+            // A QStringRef in Qt 5, a QStringView in Qt 6.
+            const auto name = reader.name();
             const QXmlStreamAttributes attributes = reader.attributes();
             if (name == decisionName) {
                 setTitle(attributes.value(QLatin1String("TITLE")).toString());
@@ -416,7 +418,7 @@ void TabElement::fromXML(QString p_XML)
                 CriteriaElement *criterion = createCriteria();
                 criterion->setDescription(attributes.value(QLatin1String("DESCRIPTION")).toString());
                 criterion->setTitle(attributes.value(QLatin1String("TITLE")).toString());
-                criterion->setValue(attributes.value(QLatin1String("VALUE")).toInt(nullptr, 10));
+                criterion->setValue(readNumber(attributes.value(QLatin1String("VALUE"))));
                 // Options read before it need a cell for it too, or the table
                 // would have holes that the next save turns into lost ratings.
                 addCriteriaRatings(criterion);
@@ -425,12 +427,11 @@ void TabElement::fromXML(QString p_XML)
                 option->setDescrption(attributes.value(QLatin1String("DESCRIPTION")).toString());
                 option->setTitle(attributes.value(QLatin1String("TITLE")).toString());
 
-                const QVector<QStringRef> valueParts =
-                        attributes.value(QLatin1String("VALUES")).split(separator);
+                const auto valueParts = attributes.value(QLatin1String("VALUES")).split(separator);
                 QList<int> values;
                 values.reserve(valueParts.size());
-                for (const QStringRef &part : valueParts)
-                    values.append(part.toInt(nullptr, 10));
+                for (const auto &part : valueParts)
+                    values.append(readNumber(part));
 
                 addHeadingRatings(option, values);
                 if (!alive)
@@ -439,11 +440,10 @@ void TabElement::fromXML(QString p_XML)
                     break;
                 option->setValues(values);
 
-                const QVector<QStringRef> descriptionParts =
-                        attributes.value(QLatin1String("DESCRIPTIONS")).split(separator);
+                const auto descriptionParts = attributes.value(QLatin1String("DESCRIPTIONS")).split(separator);
                 QStringList descriptions;
                 descriptions.reserve(descriptionParts.size());
-                for (const QStringRef &part : descriptionParts)
+                for (const auto &part : descriptionParts)
                     descriptions.append(part.toString());
                 option->setDescriptions(descriptions);
             }
