@@ -1,9 +1,12 @@
 #include "criteriaelement.h"
 #include "headelement.h"
 #include "qtcompat.h"
+#include "startup.h"
 #include "tabelement.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QIcon>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTextStream>
@@ -13,7 +16,7 @@
 #endif
 
 // What the program does where Qt 5 and Qt 6 behave differently on their
-// own. Every build runs these; each must give the Qt 5.15 results.
+// own. Every build runs these and must pass them alike.
 class TestQtVersions : public QObject
 {
     Q_OBJECT
@@ -22,6 +25,7 @@ private slots:
     void numbersReadAlike_data();
     void numbersReadAlike();
     void textStreamsWriteUtf8();
+    void highDpiScaling();
 };
 
 void TestQtVersions::numbersReadAlike_data()
@@ -91,5 +95,26 @@ void TestQtVersions::textStreamsWriteUtf8()
     QCOMPARE(bytes, QByteArray("Zo\xC3\xAB \xE2\x82\xAC \xF0\x9F\x98\x80"));
 }
 
-QTEST_MAIN(TestQtVersions)
+void TestQtVersions::highDpiScaling()
+{
+    // main() made the application as the program does, on a screen scaled
+    // by 2: pictures come at twice the size asked for, not enlarged.
+    QCOMPARE(QGuiApplication::highDpiScaleFactorRoundingPolicy(),
+             Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    QCOMPARE(qApp->devicePixelRatio(), 2.0);
+    const QPixmap pixmap = QIcon(QStringLiteral(":/images/Actions-document-new.ico")).pixmap(QSize(16, 16));
+    QCOMPARE(pixmap.devicePixelRatio(), 2.0);
+    QCOMPARE(pixmap.size(), QSize(32, 32));
+}
+
+int main(int argc, char *argv[])
+{
+    Q_INIT_RESOURCE(palvenor);
+    qputenv("QT_SCALE_FACTOR", "2");
+    useHighDpiScaling();
+    QApplication application(argc, argv);
+    TestQtVersions test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_qtversions.moc"

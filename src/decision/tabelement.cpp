@@ -440,7 +440,8 @@ void TabElement::fromXML(QString p_XML)
                     break;
                 option->setValues(values);
 
-                const auto descriptionParts = attributes.value(QLatin1String("DESCRIPTIONS")).split(separator);
+                const auto descriptionParts =
+                        attributes.value(QLatin1String("DESCRIPTIONS")).split(separator);
                 QStringList descriptions;
                 descriptions.reserve(descriptionParts.size());
                 for (const auto &part : descriptionParts)

@@ -5,11 +5,12 @@
 // on every build.
 //
 //   palvenor-filecheck generate DIR COUNT SEED
-//   palvenor-filecheck resave DIR FILE...
+//   palvenor-filecheck resave [--same-names] DIR FILE...
 //
 // "resave" writes, for the n-th FILE (from 1), DIR/n.txt with the outcome of
 // opening it and the "Make decision" report, and DIR/n.xml with the decision
-// saved as "Save" stores it (unless opening refused the file).
+// saved as "Save" stores it (unless opening refused the file). With
+// --same-names the outputs take the base name of their FILE instead of n.
 
 #include "decisionfile.h"
 #include "tabelement.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <random>
@@ -27,7 +29,7 @@ int usage()
 {
     std::fprintf(stderr,
                  "usage: palvenor-filecheck generate DIR COUNT SEED\n"
-                 "       palvenor-filecheck resave DIR FILE...\n");
+                 "       palvenor-filecheck resave [--same-names] DIR FILE...\n");
     return 2;
 }
 
@@ -65,10 +67,12 @@ bool resave(const QString &path, const QString &stem)
             outcome += QStringLiteral("title: %1\n%2\n").arg(decision.title(), decision.decisionReport());
             bool ok = false;
             const QString xml = decision.toXML(&ok);
+            // The bytes that DecisionFile::write() stores, without its wait
+            // for the disk, which thousands of files would spend most time on.
             if (!ok)
                 outcome += QStringLiteral("cannot be saved\n");
-            else if (!DecisionFile::write(stem + QStringLiteral(".xml"), xml, &reason))
-                outcome += QStringLiteral("save failed: %1\n").arg(reason);
+            else if (!writeFile(stem + QStringLiteral(".xml"), xml.toUtf8()))
+                return false;
         }
     }
     return writeFile(stem + QStringLiteral(".txt"), outcome.toUtf8());
@@ -230,7 +234,11 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     Q_INIT_RESOURCE(palvenor);
     QApplication application(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    const bool sameNames = arguments.size() > 1 && arguments.at(0) == QLatin1String("resave") &&
+            arguments.at(1) == QLatin1String("--same-names");
+    if (sameNames)
+        arguments.removeAt(1);
     if (arguments.size() < 2)
         return usage();
     const QString command = arguments.at(0);
@@ -257,8 +265,11 @@ int main(int argc, char *argv[])
     }
     if (command == QLatin1String("resave")) {
         bool ok = true;
-        for (int i = 2; i < arguments.size(); ++i)
-            ok &= resave(arguments.at(i), dir.filePath(QString::number(i - 1)));
+        for (int i = 2; i < arguments.size(); ++i) {
+            const QString &file = arguments.at(i);
+            const QString name = sameNames ? QFileInfo(file).completeBaseName() : QString::number(i - 1);
+            ok &= resave(file, dir.filePath(name));
+        }
         return ok ? 0 : 1;
     }
     return usage();
