@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QEnterEvent>
 #include <QIcon>
 #include <QScopeGuard>
 #include <QTest>
@@ -26,7 +27,26 @@ private slots:
     void numbersReadAlike();
     void textStreamsWriteUtf8();
     void highDpiScaling();
+    void enterEvents();
 };
+
+namespace {
+
+// Overrides enterEvent() the way both versions accept.
+class EnterCounter : public QWidget
+{
+public:
+    int entered = 0;
+
+protected:
+    void enterEvent(EnterEvent *event) override
+    {
+        ++entered;
+        QWidget::enterEvent(event);
+    }
+};
+
+} // namespace
 
 void TestQtVersions::numbersReadAlike_data()
 {
@@ -105,6 +125,15 @@ void TestQtVersions::highDpiScaling()
     const QPixmap pixmap = QIcon(QStringLiteral(":/images/Actions-document-new.ico")).pixmap(QSize(16, 16));
     QCOMPARE(pixmap.devicePixelRatio(), 2.0);
     QCOMPARE(pixmap.size(), QSize(32, 32));
+}
+
+void TestQtVersions::enterEvents()
+{
+    EnterCounter widget;
+    const QPointF position(5, 5);
+    QEnterEvent event(position, position, position);
+    QCoreApplication::sendEvent(&widget, &event);
+    QCOMPARE(widget.entered, 1);
 }
 
 int main(int argc, char *argv[])
