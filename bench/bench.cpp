@@ -136,8 +136,7 @@ ParsedDecision parseFile(const QString &path)
             option.description = attributes.value(QLatin1String("DESCRIPTION")).toString();
             for (const auto &part : attributes.value(QLatin1String("VALUES")).split(QLatin1Char(';')))
                 option.values.append(part.toInt());
-            for (const auto &part :
-                 attributes.value(QLatin1String("DESCRIPTIONS")).split(QLatin1Char(';')))
+            for (const auto &part : attributes.value(QLatin1String("DESCRIPTIONS")).split(QLatin1Char(';')))
                 option.descriptions.append(part.toString());
             decision.options.append(option);
         }
