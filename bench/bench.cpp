@@ -143,10 +143,9 @@ ParsedDecision parseFile(const QString &path)
             ParsedOption option;
             option.title = attributes.value(QLatin1String("TITLE")).toString();
             option.description = attributes.value(QLatin1String("DESCRIPTION")).toString();
-            for (const QStringRef &part : attributes.value(QLatin1String("VALUES")).split(QLatin1Char(';')))
+            for (const auto &part : attributes.value(QLatin1String("VALUES")).split(QLatin1Char(';')))
                 option.values.append(part.toInt());
-            for (const QStringRef &part :
-                 attributes.value(QLatin1String("DESCRIPTIONS")).split(QLatin1Char(';')))
+            for (const auto &part : attributes.value(QLatin1String("DESCRIPTIONS")).split(QLatin1Char(';')))
                 option.descriptions.append(part.toString());
             decision.options.append(option);
         }

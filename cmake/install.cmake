@@ -172,7 +172,11 @@ install(FILES ${_palvenor_linux_out}/${PALVENOR_EXECUTABLE}.1.gz ${_palvenor_lin
 install(FILES ${_palvenor_linux_out}/copyright ${_palvenor_linux_out}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${PALVENOR_EXECUTABLE} COMPONENT Runtime)
 
-# Debian package: `cpack -G DEB` in the build folder.
+# Debian package: `cpack -G DEB` in the build folder. It stays on Qt 5, so a
+# Qt 6 build has none.
+if(NOT PALVENOR_QT_MAJOR STREQUAL "5")
+    return()
+endif()
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${PALVENOR_EXECUTABLE})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

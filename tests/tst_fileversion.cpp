@@ -230,7 +230,7 @@ void TestFileVersion::readsFileVersion_data()
     const struct
     {
         const char *name;
-        int size;
+        qsizetype size; // what QByteArray sizes are in Qt 5 and Qt 6 alike
     } cuts[] = {
         { "cut inside the ELF header", 20 },
         { "cut inside the version note", note + 14 },

@@ -13,7 +13,7 @@ build="$root/build-fuzz"
 fuzzer="$build/tests/fuzz/fuzz_decision_reader"
 
 CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DPALVENOR_FUZZ=ON \
-    -DPALVENOR_TESTS=OFF -DPALVENOR_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    -DPALVENOR_TESTS=OFF -DPALVENOR_BENCH=OFF -DPALVENOR_QT_MAJOR=5 -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target fuzz_decision_reader -j "$(nproc)"
 
 work="$(mktemp -d)"

@@ -22,6 +22,18 @@ QString versionText(const QString &executablePath)
             .arg(numbers.revision);
 }
 
+void useHighDpiScaling()
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+#endif
+    // Qt 6 passes fractional factors through by default, Qt 5 rounds them.
+    // Rounded on both: Qt 5 widgets draw stray lines at fractional factors,
+    // and both versions then pick the same factor for every screen.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+}
+
 void setApplicationIdentity(const QString &version)
 {
     QApplication::setApplicationName(QStringLiteral("Palvenor"));

@@ -7,6 +7,12 @@
 // joined by dots, or "1.0.0.0" when it carries none.
 QString versionText(const QString &executablePath);
 
+// Gives Qt 5 the high-DPI behaviour that Qt 6 always has, windows scaled by
+// the screen's factor and pictures drawn at the screen's resolution, and
+// gives both versions the same factor. Call it before the application object
+// is made.
+void useHighDpiScaling();
+
 // Name, version, organisation and window icon of the running application.
 void setApplicationIdentity(const QString &version);
 

@@ -101,7 +101,7 @@ bool DecisionFile::checkLimits(const QString &text, QString *reason)
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement)
             continue;
-        const auto name = reader.name();
+        const auto name = reader.name(); // QStringRef in Qt 5, QStringView in Qt 6
         if (name == QLatin1String("CRITERIA")) {
             ++criteria;
             // A criterion read after options gets a cell for each of them.

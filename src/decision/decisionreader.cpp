@@ -2,6 +2,7 @@
 
 #include "decisionfile.h"
 #include "decisionsnapshot.h"
+#include "qtcompat.h"
 
 #include <QCoreApplication>
 
@@ -45,7 +46,7 @@ DecisionReader::Item DecisionReader::readNext()
         m_criterion.title = text("TITLE");
         m_criterion.description = text("DESCRIPTION");
         // Not a number reads as 0; the importance slider keeps it within 1..5.
-        const int value = attributes.value(QLatin1String("VALUE")).toInt(nullptr, 10);
+        const int value = readNumber(attributes.value(QLatin1String("VALUE")));
         m_criterion.importance = qBound(MinImportance, value, MaxImportance);
         ++m_criteriaRead;
         return Criterion;
@@ -64,7 +65,7 @@ DecisionReader::Item DecisionReader::readNext()
         if (m_criteriaRead > 0 && valueParts.size() == m_criteriaRead) {
             m_option.values.reserve(m_criteriaRead);
             for (const auto &part : valueParts)
-                m_option.values.append(qBound(MinRating, part.toInt(nullptr, 10), MaxRating));
+                m_option.values.append(qBound(MinRating, readNumber(part), MaxRating));
         }
         const auto descriptionParts = attributes.value(QLatin1String("DESCRIPTIONS")).split(separator);
         if (m_criteriaRead > 0 && descriptionParts.size() == m_criteriaRead) {

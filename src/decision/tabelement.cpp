@@ -5,6 +5,7 @@
 #include "decisionreader.h"
 #include "decisionsnapshot.h"
 #include "headelement.h"
+#include "qtcompat.h"
 #include "ratingelement.h"
 #include "tablecommand.h"
 #include "textfilter.h"

@@ -19,6 +19,9 @@ fail() {
     exit 1
 }
 
+# The package is built from the Qt 5 build: Qt 5.15 is what Debian 12 users have.
+major="$(sed -n 's/^PALVENOR_QT_MAJOR:[A-Z]*=//p' "$build/CMakeCache.txt" 2>/dev/null || true)"
+[ "$major" = 5 ] || fail "$build is not a Qt 5 build (PALVENOR_QT_MAJOR is '$major'); the package stays on Qt 5"
 [ -f "$build/CPackConfig.cmake" ] || fail "$build has no CPackConfig.cmake; configure and build it first"
 buildinfo="$build/src/buildinfo.h"
 [ -f "$buildinfo" ] || fail "$buildinfo is missing"

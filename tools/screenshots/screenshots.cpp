@@ -157,6 +157,7 @@ int main(int argc, char *argv[])
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     Q_INIT_RESOURCE(palvenor);
+    useHighDpiScaling();
     QApplication application(argc, argv);
     setApplicationIdentity(versionText(QCoreApplication::applicationFilePath()));
     if (argc < 2) {
