@@ -72,7 +72,7 @@ void RecoveryKeeper::schedule(TabElement *decision)
     if (!it->timer->isActive())
         it->waiting.start();
     const qint64 left = m_longestMs - it->waiting.elapsed();
-    it->timer->start(int(qBound<qint64>(0, left, m_quietMs)));
+    it->timer->start(int(qBound(qint64(0), left, qint64(m_quietMs))));
 }
 
 void RecoveryKeeper::copyNow(TabElement *decision)
