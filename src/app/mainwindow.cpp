@@ -57,6 +57,7 @@ MainWindow::MainWindow(QWidget *parent)
     // Pages move when the user drags a tab; each decision reports its
     // captions with the index of the page that shows it.
     connect(ui->tabWidget->tabBar(), &QTabBar::tabMoved, this, &MainWindow::updateTabIndexes);
+    ui->tabWidget->setAccessibleName(tr("Decisions"));
 
     auto *notice = new QLabel(this);
     notice->setTextFormat(Qt::RichText);
@@ -138,6 +139,7 @@ TabElement *MainWindow::addDecisionPage(const QString &title)
     auto *decision = new TabElement;
     page->setWidget(decision);
     decision->setTitle(title);
+    page->setAccessibleName(decision->title());
     // Labelled with the stored title, which is what later captions show too.
     const int index = ui->tabWidget->addTab(page, decision->title());
     ui->tabWidget->setCurrentIndex(index);
@@ -161,8 +163,12 @@ void MainWindow::titleLoaded(QString p_String, int p_Id)
     // holds the reporting decision is the one to relabel.
     if (auto *decision = qobject_cast<TabElement *>(sender())) {
         index = pageIndexOf(decision);
-        if (index >= 0)
+        if (index >= 0) {
             decision->setTabIndex(index);
+            // A screen reader names the page by the decision's title, which a
+            // file that was read may have changed.
+            ui->tabWidget->widget(index)->setAccessibleName(decision->title());
+        }
     }
     if (index >= 0 && index < ui->tabWidget->count())
         ui->tabWidget->setTabText(index, p_String);

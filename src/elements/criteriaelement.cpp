@@ -1,6 +1,7 @@
 #include "criteriaelement.h"
 #include "ui_criteriaelement.h"
 
+#include "focuschain.h"
 #include "ratingelement.h"
 #include "textfilter.h"
 
@@ -14,6 +15,9 @@ CriteriaElement::CriteriaElement(QWidget *parent)
     connect(ui->description_edit, &QLineEdit::textChanged, this, &CriteriaElement::textChanged);
     // A new importance marks the decision modified even without any cells.
     connect(ui->slider, &QSlider::valueChanged, this, [this] { emit changed(true); });
+    ui->slider->setAccessibleDescription(tr("How much the criterion counts, from 1 (low) to 5 (high)"));
+    ui->toolButton->setAccessibleDescription(tr("Removes the criterion with its ratings"));
+    setTitle(title());
 }
 
 CriteriaElement::~CriteriaElement()
@@ -38,7 +42,19 @@ int CriteriaElement::value() const
 
 void CriteriaElement::setTitle(QString p_Title)
 {
-    ui->title_label->setText(TextFilter::clean(p_Title));
+    const QString title = TextFilter::clean(p_Title);
+    ui->title_label->setText(title);
+    // A screen reader names every control by its criterion; the cells of the
+    // row follow the new title too, and only they.
+    const QString remove = tr("Remove criterion %1").arg(title);
+    ui->toolButton->setAccessibleName(remove);
+    ui->toolButton->setToolTip(remove);
+    ui->description_edit->setAccessibleName(tr("Description of %1").arg(title));
+    ui->slider->setAccessibleName(tr("Importance of %1").arg(title));
+    for (RatingElement *rating : qAsConst(m_ratings)) {
+        if (rating)
+            rating->setCriterionTitle(title);
+    }
 }
 
 void CriteriaElement::setDescription(QString value)
@@ -58,6 +74,7 @@ void CriteriaElement::addRating(RatingElement *p_Ratin)
     connect(ui->slider, &QSlider::valueChanged, p_Ratin, &RatingElement::setImportance);
     connect(p_Ratin, &RatingElement::changed, this, &CriteriaElement::changed);
     m_ratings.append(p_Ratin);
+    p_Ratin->setCriterionTitle(title());
 }
 
 void CriteriaElement::removeRating(RatingElement *p_Ratin)
@@ -75,6 +92,16 @@ void CriteriaElement::removeRatings()
 void CriteriaElement::setTableId(int value)
 {
     m_tableId = value;
+}
+
+QWidget *CriteriaElement::placeInFocusChain(QWidget *previous)
+{
+    return chainFocus(previous, {ui->toolButton, ui->description_edit, ui->slider});
+}
+
+QWidget *CriteriaElement::lastControl() const
+{
+    return ui->slider;
 }
 
 void CriteriaElement::removeClick()

@@ -14,6 +14,7 @@ DescriptionDialog::DescriptionDialog(const QString &p_Title, const QString &p_De
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &DescriptionDialog::reject);
 
     ui->label->setText(tr("Descrption for %1:").arg(p_Title, 0, QLatin1Char(' ')));
+    ui->lineEdit->setAccessibleName(tr("Description of %1").arg(p_Title));
 
     // The decision file separates the ratings' descriptions with ";" and
     // has no escape for it, so the field does not take one.

@@ -1,6 +1,7 @@
 #include "headelement.h"
 #include "ui_headelement.h"
 
+#include "focuschain.h"
 #include "ratingelement.h"
 #include "textfilter.h"
 
@@ -12,6 +13,8 @@ HeadElement::HeadElement(QWidget *parent)
     ui->description_edit->setValidator(new TextFilter(TextFilter::XmlSafe, ui->description_edit));
     connect(ui->toolButton, &QToolButton::clicked, this, &HeadElement::removeClick);
     connect(ui->description_edit, &QLineEdit::textChanged, this, &HeadElement::textChanged);
+    ui->toolButton->setAccessibleDescription(tr("Removes the option with its ratings"));
+    setTitle(title());
 }
 
 HeadElement::~HeadElement()
@@ -63,7 +66,18 @@ QStringList HeadElement::descriptions() const
 
 void HeadElement::setTitle(QString p_Title)
 {
-    ui->title_label->setText(TextFilter::clean(p_Title));
+    const QString title = TextFilter::clean(p_Title);
+    ui->title_label->setText(title);
+    // A screen reader names every control by its option; the cells of the
+    // column follow the new title too, and only they.
+    const QString remove = tr("Remove option %1").arg(title);
+    ui->toolButton->setAccessibleName(remove);
+    ui->toolButton->setToolTip(remove);
+    ui->description_edit->setAccessibleName(tr("Description of %1").arg(title));
+    for (RatingElement *rating : qAsConst(m_ratings)) {
+        if (rating)
+            rating->setOptionTitle(title);
+    }
 }
 
 void HeadElement::setDescrption(QString p_Descrption)
@@ -75,6 +89,7 @@ void HeadElement::addRating(RatingElement *p_Ratin)
 {
     connect(p_Ratin, &RatingElement::destroyedRating, this, &HeadElement::removeRating);
     m_ratings.append(p_Ratin);
+    p_Ratin->setOptionTitle(title());
 }
 
 void HeadElement::removeRating(RatingElement *p_Ratin)
@@ -112,6 +127,16 @@ void HeadElement::setDescriptions(QStringList p_Values)
         if (m_ratings.at(i))
             m_ratings.at(i)->setDescription(p_Values.at(i));
     }
+}
+
+QWidget *HeadElement::placeInFocusChain(QWidget *previous)
+{
+    return chainFocus(previous, {ui->toolButton, ui->description_edit});
+}
+
+QWidget *HeadElement::lastControl() const
+{
+    return ui->description_edit;
 }
 
 void HeadElement::removeClick()

@@ -29,6 +29,11 @@ public:
     int tableId() const { return m_tableId; }
     const QList<RatingElement *> &ratings() const { return m_ratings; }
 
+    // Puts the element's controls into the focus chain after previous, in
+    // reading order; returns the last of them.
+    QWidget *placeInFocusChain(QWidget *previous);
+    QWidget *lastControl() const;
+
 signals:
     void removeClicked(HeadElement *p_Element);
     void changed(bool p_Changed);

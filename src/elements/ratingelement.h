@@ -26,6 +26,15 @@ public:
     // empties the list: a removed criterion or option takes its cells along.
     static void discard(QList<RatingElement *> &ratings);
 
+    // The titles of the cell's option and criterion, which name its controls
+    // for screen readers: "Rating of Model A for Price".
+    void setOptionTitle(const QString &title);
+    void setCriterionTitle(const QString &title);
+    // Puts the cell's controls into the focus chain after previous, in
+    // reading order (description button, then slider); returns the last.
+    QWidget *placeInFocusChain(QWidget *previous);
+    QWidget *lastControl() const;
+
 signals:
     void destroyedRating(RatingElement *p_Rating);
     void changed(bool p_Changed);
@@ -41,9 +50,13 @@ private slots:
     void valueChanged(int p_Value);
 
 private:
+    void updateAccessibleNames();
+
     Ui::RatingElement *ui;
     int m_importance = 3;
     QString m_description;
+    QString m_optionTitle;
+    QString m_criterionTitle;
 };
 
 #endif // RATINGELEMENT_H
