@@ -159,8 +159,7 @@ TabElement::TabElement(QWidget *parent)
     ui->add_hed_button->setAccessibleName(tr("Add option"));
     ui->add_hed_button->setToolTip(tr("Add option"));
     ui->add_hed_button->setAccessibleDescription(tr("Adds an option at the right of the table"));
-    // The corner reads top to bottom: "Option" with its button first.
-    setTabOrder(ui->add_hed_button, ui->add_crit_button);
+    orderCorner();
 }
 
 TabElement::~TabElement()
@@ -173,6 +172,23 @@ TabElement::~TabElement()
     m_loading = false;
     delete ui->rating_widget;
     delete ui;
+}
+
+bool TabElement::event(QEvent *event)
+{
+    // Qt leaves the focus chain alone where it already leads from the first
+    // widget to the second, also when it only does so by wrapping around from
+    // the end of a window to its start. A decision built on its own and then
+    // put into a page loses that wrap, so the corner is ordered again there.
+    if (event->type() == QEvent::ParentChange)
+        orderCorner();
+    return QWidget::event(event);
+}
+
+void TabElement::orderCorner()
+{
+    // The corner reads top to bottom: "Option" with its button first.
+    setTabOrder(ui->add_hed_button, ui->add_crit_button);
 }
 
 void TabElement::setTitle(QString value)

@@ -60,6 +60,9 @@ public slots:
     void makeDecision();
     void fromXML(QString p_XML);
 
+protected:
+    bool event(QEvent *event) override;
+
 private slots:
     void addCriteria();
     void addHeading();
@@ -76,6 +79,7 @@ private:
     // The controls that a new option's and a new criterion's controls follow
     // in the focus chain, which runs in reading order: the add buttons, the
     // options from left to right, then each criterion followed by its cells.
+    void orderCorner();
     QWidget *focusBeforeOption(HeadElement *p_Element) const;
     QWidget *focusBeforeCriterion(CriteriaElement *p_Element) const;
     // While a file is read: lets pending events run once reading has been
