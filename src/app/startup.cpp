@@ -8,6 +8,25 @@
 
 #include <string>
 
+void enableHighDpiScaling()
+{
+    // Qt 6 always scales and always uses high-resolution pictures.
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // Pictures at twice the size are only picked with this; it changes no
+    // size, so it also serves a factor that the user set by hand.
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    const char *const userChoices[] = {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                                       "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING"};
+    for (const char *name : userChoices) {
+        if (qEnvironmentVariableIsSet(name))
+            return;
+    }
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+#endif
+    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR_ROUNDING_POLICY"))
+        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
 QString versionText(const QString &executablePath)
 {
     // The wide path must stay valid for the whole call, so keep it named.

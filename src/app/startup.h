@@ -3,6 +3,12 @@
 
 #include <QString>
 
+// Lets the toolkit scale the program to the screen's pixel density, with
+// crisp pictures and fractional factors such as 1.5 kept as they are. Must
+// run before the application object exists. A scaling that the user chose
+// through Qt's environment variables is left as it is.
+void enableHighDpiScaling();
+
 // The version text of the executable at path: its four file-version numbers
 // joined by dots, or "1.0.0.0" when it carries none.
 QString versionText(const QString &executablePath);

@@ -337,7 +337,8 @@ QWidget *TabElement::focusBeforeOption(HeadElement *p_Element) const
 QWidget *TabElement::focusBeforeCriterion(CriteriaElement *p_Element) const
 {
     const QLayout *column = ui->verticalLayout;
-    if (const CriteriaElement *previous = lastShownBefore<CriteriaElement>(column, column->indexOf(p_Element)))
+    const int position = column->indexOf(p_Element);
+    if (const CriteriaElement *previous = lastShownBefore<CriteriaElement>(column, position))
         return lastControlOfRow(previous);
     const QLayout *row = ui->horizontalLayout;
     if (const HeadElement *lastOption = lastShownBefore<HeadElement>(row, row->count()))

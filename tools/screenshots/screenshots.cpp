@@ -48,6 +48,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     Q_INIT_RESOURCE(palvenor);
+    enableHighDpiScaling();
     QApplication application(argc, argv);
     setApplicationIdentity(versionText(QCoreApplication::applicationFilePath()));
     if (argc < 2) {
