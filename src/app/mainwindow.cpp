@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "aboutdialog.h"
+#include "contrast.h"
 #include "decisionfile.h"
 #include "newdialog.h"
 #include "startup.h"
@@ -66,6 +67,7 @@ MainWindow::MainWindow(QWidget *parent)
     notice->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     notice->setOpenExternalLinks(true);
     notice->setObjectName(QStringLiteral("notice_label"));
+    Contrast::keepLinksLegible(notice);
     ui->statusBar->addWidget(notice, 0);
 }
 

@@ -1,6 +1,7 @@
 #include "newdialog.h"
 #include "ui_newdialog.h"
 
+#include "contrast.h"
 #include "textfilter.h"
 
 NewDialog::NewDialog(QWidget *parent)
@@ -10,6 +11,7 @@ NewDialog::NewDialog(QWidget *parent)
     ui->setupUi(this);
     // The name becomes the decision's title, which its file must be able to carry.
     ui->lineEdit->setValidator(new TextFilter(TextFilter::XmlSafe, ui->lineEdit));
+    Contrast::keepPlaceholderLegible(ui->lineEdit);
     ui->lineEdit->setAccessibleName(tr("Name of the new decision"));
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &NewDialog::accept);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &NewDialog::reject);

@@ -23,8 +23,10 @@ void enableHighDpiScaling()
     }
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
 #endif
-    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR_ROUNDING_POLICY"))
-        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR_ROUNDING_POLICY")) {
+        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+                Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    }
 }
 
 QString versionText(const QString &executablePath)

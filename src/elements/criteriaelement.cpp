@@ -1,6 +1,7 @@
 #include "criteriaelement.h"
 #include "ui_criteriaelement.h"
 
+#include "contrast.h"
 #include "focuschain.h"
 #include "ratingelement.h"
 #include "textfilter.h"
@@ -11,6 +12,7 @@ CriteriaElement::CriteriaElement(QWidget *parent)
 {
     ui->setupUi(this);
     ui->description_edit->setValidator(new TextFilter(TextFilter::XmlSafe, ui->description_edit));
+    Contrast::keepPlaceholderLegible(ui->description_edit);
     connect(ui->toolButton, &QToolButton::clicked, this, &CriteriaElement::removeClick);
     connect(ui->description_edit, &QLineEdit::textChanged, this, &CriteriaElement::textChanged);
     // A new importance marks the decision modified even without any cells.

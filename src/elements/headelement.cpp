@@ -1,6 +1,7 @@
 #include "headelement.h"
 #include "ui_headelement.h"
 
+#include "contrast.h"
 #include "focuschain.h"
 #include "ratingelement.h"
 #include "textfilter.h"
@@ -11,6 +12,7 @@ HeadElement::HeadElement(QWidget *parent)
 {
     ui->setupUi(this);
     ui->description_edit->setValidator(new TextFilter(TextFilter::XmlSafe, ui->description_edit));
+    Contrast::keepPlaceholderLegible(ui->description_edit);
     connect(ui->toolButton, &QToolButton::clicked, this, &HeadElement::removeClick);
     connect(ui->description_edit, &QLineEdit::textChanged, this, &HeadElement::textChanged);
     ui->toolButton->setAccessibleDescription(tr("Removes the option with its ratings"));

@@ -55,6 +55,7 @@ RatingElement::RatingElement(QWidget *parent)
     connect(ui->title_button, &QToolButton::clicked, this, &RatingElement::showDescriptionDialog);
     connect(ui->slider, &QSlider::valueChanged, this, &RatingElement::valueChanged);
     ui->label_2->setText(QStringLiteral("0"));
+    ui->widget_2->followPalette();
     m_importance = 3;
     ui->slider->setAccessibleDescription(sliderDescription());
     ui->title_button->setAccessibleDescription(buttonDescription());

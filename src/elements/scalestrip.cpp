@@ -1,12 +1,51 @@
 #include "scalestrip.h"
 
+#include "contrast.h"
+
+#include <QEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
 
+namespace {
+
+// The palette's text or background colour, whichever is more legible on the
+// middle of the scale, where the value shows. Cells share their palette, so
+// the answer is kept for the last one asked about.
+QPalette::ColorRole textRoleOn(const QPalette &palette)
+{
+    static qint64 key = -1;
+    static QPalette::ColorRole role = QPalette::WindowText;
+    if (palette.cacheKey() != key) {
+        const QColor middle(255, 253, 0);
+        role = Contrast::ratio(palette.color(QPalette::WindowText), middle) >=
+                        Contrast::ratio(palette.color(QPalette::Window), middle)
+                ? QPalette::WindowText
+                : QPalette::Window;
+        key = palette.cacheKey();
+    }
+    return role;
+}
+
+} // namespace
+
 ScaleStrip::ScaleStrip(QWidget *parent)
     : QWidget(parent)
 { }
+
+void ScaleStrip::followPalette()
+{
+    const QPalette::ColorRole role = textRoleOn(palette());
+    for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        child->setForegroundRole(role);
+}
+
+void ScaleStrip::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        followPalette();
+    QWidget::changeEvent(event);
+}
 
 void ScaleStrip::paintEvent(QPaintEvent *event)
 {
