@@ -5,8 +5,13 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QtPlugin>
 
 #include <string>
+
+// Icons from Windows icon files decode each size only when it is drawn: a
+// window shows one of the application icon's eight sizes, or none at all.
+Q_IMPORT_PLUGIN(LazyIconPlugin)
 
 void enableHighDpiScaling()
 {
