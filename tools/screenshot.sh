@@ -7,7 +7,15 @@ out="${1:-$root/build-screenshots/png}"
 "$root/tools/install-deps.sh"
 cmake -S "$root" -B "$root/build-screenshots" -G Ninja -DPALVENOR_TESTS=OFF -DPALVENOR_BENCH=OFF
 cmake --build "$root/build-screenshots" --target palvenor-screenshots
-QT_QPA_PLATFORM=offscreen "$root/build-screenshots/tools/screenshots/palvenor-screenshots" "$out"
+shots="$root/build-screenshots/tools/screenshots/palvenor-screenshots"
+QT_QPA_PLATFORM=offscreen "$shots" "$out"
+# At twice the density, and under a dark palette (plain and at 2x).
+QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 "$shots" "$out/2x"
+QT_QPA_PLATFORM=offscreen "$shots" "$out/dark" --dark
+QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 "$shots" "$out/dark-2x" --dark
 mkdir -p "$root/docs"
 cp "$out/mainwindow.png" "$root/docs/screenshot.png"
-echo "Pictures in $out; docs/screenshot.png updated."
+cp "$out/2x/mainwindow-focus.png" "$root/docs/screenshot-2x.png"
+cp "$out/dark/mainwindow.png" "$root/docs/screenshot-dark.png"
+cp "$out/dark-2x/about.png" "$root/docs/about-dark-2x.png"
+echo "Pictures in $out; the screenshots in docs/ updated."
