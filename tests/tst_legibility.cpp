@@ -139,7 +139,12 @@ void checkWidgets(QWidget *root, QList<Finding> &low)
 void checkLogo(AboutDialog *about, QList<Finding> &low)
 {
     auto *logo = about->findChild<QLabel *>(QStringLiteral("date_label"));
-    const QImage picture = logo->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    const QPixmap shown = logo->pixmap(Qt::ReturnByValue);
+#else
+    const QPixmap shown = logo->pixmap();
+#endif
+    const QImage picture = shown.toImage().convertToFormat(QImage::Format_ARGB32);
     QVERIFY(!picture.isNull());
     const QColor background = about->palette().color(about->backgroundRole());
     double worst = 21;
