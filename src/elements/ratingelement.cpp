@@ -29,7 +29,7 @@ QIcon descriptionIcon()
     return icon;
 }
 
-// Shared by every cell, so that thousands of cells hold one copy each.
+// Shared by every cell, so that thousands of cells share one copy.
 const QString &sliderDescription()
 {
     static const QString text = QCoreApplication::translate(
