@@ -29,6 +29,7 @@ private slots:
     void dialogsNameEveryControl_data();
     void dialogsNameEveryControl();
     void iconButtonsSayWhatTheyDo();
+    void namesArriveWhenAccessibilityStarts();
 };
 
 namespace {
@@ -267,6 +268,28 @@ void tst_Accessibility::iconButtonsSayWhatTheyDo()
     }
     decision.criteria().at(1)->setTitle(QStringLiteral("Mass"));
     QCOMPARE(removeCriterion->toolTip(), QStringLiteral("Remove criterion Mass"));
+}
+
+// Without a screen reader the table's controls go unnamed, which keeps big
+// tables fast; once one starts listening, every control is named at once.
+void tst_Accessibility::namesArriveWhenAccessibilityStarts()
+{
+    QAccessible::setActive(false);
+    TabElement decision;
+    decision.fromXML(QString::fromUtf8(TwoByTwo));
+    auto *rating = decision.criteria().at(1)->ratings().at(0)->findChild<QWidget *>(QStringLiteral("slider"));
+    auto *importance = decision.criteria().at(0)->findChild<QWidget *>(QStringLiteral("slider"));
+    QVERIFY(rating->accessibleName().isEmpty());
+    // Tooltips are for everyone.
+    QCOMPARE(decision.options().at(0)->findChild<QWidget *>(QStringLiteral("toolButton"))->toolTip(),
+             QStringLiteral("Remove option Model A"));
+
+    QAccessible::setActive(true);
+    QCOMPARE(rating->accessibleName(), QStringLiteral("Rating of Model A for Weight"));
+    QCOMPARE(importance->accessibleName(), QStringLiteral("Importance of Price"));
+    QVERIFY(!rating->accessibleDescription().isEmpty());
+    decision.criteria().at(1)->setTitle(QStringLiteral("Mass"));
+    QCOMPARE(rating->accessibleName(), QStringLiteral("Rating of Model A for Mass"));
 }
 
 QTEST_MAIN(tst_Accessibility)

@@ -166,8 +166,3 @@ QList<QSize> LazyIconEngine::availableSizes(QIcon::Mode mode, QIcon::State state
     return sizes(mode, state);
 }
 #endif
-
-QIconEngine *LazyIconPlugin::create(const QString &fileName)
-{
-    return new LazyIconEngine(fileName);
-}

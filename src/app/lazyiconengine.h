@@ -3,7 +3,6 @@
 
 #include <QHash>
 #include <QIconEngine>
-#include <QIconEnginePlugin>
 #include <QList>
 #include <QPixmap>
 #include <QSize>
@@ -40,18 +39,6 @@ private:
     // The sizes of the file's entries, in file order, read from its directory.
     QList<QSize> m_sizes;
     QHash<int, QPixmap> m_decoded;
-};
-
-// Makes every icon that the program loads from a Windows icon file, the ones
-// its forms name included, a LazyIconEngine. Compiled into the program and
-// registered at start-up; Qt asks it by the file's suffix.
-class LazyIconPlugin : public QIconEnginePlugin
-{
-    Q_OBJECT
-    Q_PLUGIN_METADATA(IID QIconEngineFactoryInterface_iid FILE "lazyiconplugin.json")
-
-public:
-    QIconEngine *create(const QString &fileName) override;
 };
 
 #endif // LAZYICONENGINE_H

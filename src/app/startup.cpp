@@ -2,16 +2,12 @@
 
 #include "buildinfo.h"
 #include "fileversion.h"
+#include "lazyiconengine.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QtPlugin>
 
 #include <string>
-
-// Icons from Windows icon files decode each size only when it is drawn: a
-// window shows one of the application icon's eight sizes, or none at all.
-Q_IMPORT_PLUGIN(LazyIconPlugin)
 
 void enableHighDpiScaling()
 {
@@ -56,7 +52,9 @@ void setApplicationIdentity(const QString &version)
     QApplication::setOrganizationDomain(QStringLiteral(PALVENOR_ORGANIZATION_DOMAIN));
     // Lets Linux desktops match the windows with the installed launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(PALVENOR_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral("://images/main_icon.ico")));
+    // Decoded size by size when shown: a window shows one of the eight sizes,
+    // or none at all.
+    QApplication::setWindowIcon(QIcon(new LazyIconEngine(QStringLiteral("://images/main_icon.ico"))));
 }
 
 QString noticeHtml()

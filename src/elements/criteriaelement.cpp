@@ -1,6 +1,7 @@
 #include "criteriaelement.h"
 #include "ui_criteriaelement.h"
 
+#include "accessibility.h"
 #include "contrast.h"
 #include "focuschain.h"
 #include "ratingelement.h"
@@ -17,8 +18,6 @@ CriteriaElement::CriteriaElement(QWidget *parent)
     connect(ui->description_edit, &QLineEdit::textChanged, this, &CriteriaElement::textChanged);
     // A new importance marks the decision modified even without any cells.
     connect(ui->slider, &QSlider::valueChanged, this, [this] { emit changed(true); });
-    ui->slider->setAccessibleDescription(tr("How much the criterion counts, from 1 (low) to 5 (high)"));
-    ui->toolButton->setAccessibleDescription(tr("Removes the criterion with its ratings"));
     setTitle(title());
 }
 
@@ -48,11 +47,8 @@ void CriteriaElement::setTitle(QString p_Title)
     ui->title_label->setText(title);
     // A screen reader names every control by its criterion; the cells of the
     // row follow the new title too, and only they.
-    const QString remove = tr("Remove criterion %1").arg(title);
-    ui->toolButton->setAccessibleName(remove);
-    ui->toolButton->setToolTip(remove);
-    ui->description_edit->setAccessibleName(tr("Description of %1").arg(title));
-    ui->slider->setAccessibleName(tr("Importance of %1").arg(title));
+    ui->toolButton->setToolTip(tr("Remove criterion %1").arg(title));
+    updateAccessibleNames();
     for (RatingElement *rating : qAsConst(m_ratings)) {
         if (rating)
             rating->setCriterionTitle(title);
@@ -94,6 +90,18 @@ void CriteriaElement::removeRatings()
 void CriteriaElement::setTableId(int value)
 {
     m_tableId = value;
+}
+
+void CriteriaElement::updateAccessibleNames()
+{
+    if (!Accessibility::isOn())
+        return;
+    const QString title = this->title();
+    ui->toolButton->setAccessibleName(tr("Remove criterion %1").arg(title));
+    ui->toolButton->setAccessibleDescription(tr("Removes the criterion with its ratings"));
+    ui->description_edit->setAccessibleName(tr("Description of %1").arg(title));
+    ui->slider->setAccessibleName(tr("Importance of %1").arg(title));
+    ui->slider->setAccessibleDescription(tr("How much the criterion counts, from 1 (low) to 5 (high)"));
 }
 
 QWidget *CriteriaElement::placeInFocusChain(QWidget *previous)

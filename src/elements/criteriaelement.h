@@ -30,6 +30,8 @@ public:
     // reading order; returns the last of them.
     QWidget *placeInFocusChain(QWidget *previous);
     QWidget *lastControl() const;
+    // Names the controls for screen readers while accessibility is on.
+    void updateAccessibleNames();
 
 signals:
     void removeClicked(CriteriaElement *p_Element);

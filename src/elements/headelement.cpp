@@ -1,6 +1,7 @@
 #include "headelement.h"
 #include "ui_headelement.h"
 
+#include "accessibility.h"
 #include "contrast.h"
 #include "focuschain.h"
 #include "ratingelement.h"
@@ -15,7 +16,6 @@ HeadElement::HeadElement(QWidget *parent)
     Contrast::keepPlaceholderLegible(ui->description_edit);
     connect(ui->toolButton, &QToolButton::clicked, this, &HeadElement::removeClick);
     connect(ui->description_edit, &QLineEdit::textChanged, this, &HeadElement::textChanged);
-    ui->toolButton->setAccessibleDescription(tr("Removes the option with its ratings"));
     setTitle(title());
 }
 
@@ -72,10 +72,8 @@ void HeadElement::setTitle(QString p_Title)
     ui->title_label->setText(title);
     // A screen reader names every control by its option; the cells of the
     // column follow the new title too, and only they.
-    const QString remove = tr("Remove option %1").arg(title);
-    ui->toolButton->setAccessibleName(remove);
-    ui->toolButton->setToolTip(remove);
-    ui->description_edit->setAccessibleName(tr("Description of %1").arg(title));
+    ui->toolButton->setToolTip(tr("Remove option %1").arg(title));
+    updateAccessibleNames();
     for (RatingElement *rating : qAsConst(m_ratings)) {
         if (rating)
             rating->setOptionTitle(title);
@@ -129,6 +127,16 @@ void HeadElement::setDescriptions(QStringList p_Values)
         if (m_ratings.at(i))
             m_ratings.at(i)->setDescription(p_Values.at(i));
     }
+}
+
+void HeadElement::updateAccessibleNames()
+{
+    if (!Accessibility::isOn())
+        return;
+    const QString title = this->title();
+    ui->toolButton->setAccessibleName(tr("Remove option %1").arg(title));
+    ui->toolButton->setAccessibleDescription(tr("Removes the option with its ratings"));
+    ui->description_edit->setAccessibleName(tr("Description of %1").arg(title));
 }
 
 QWidget *HeadElement::placeInFocusChain(QWidget *previous)

@@ -1,6 +1,7 @@
 #include "ratingelement.h"
 #include "ui_ratingelement.h"
 
+#include "accessibility.h"
 #include "descriptiondialog.h"
 #include "focuschain.h"
 #include "textfilter.h"
@@ -57,8 +58,6 @@ RatingElement::RatingElement(QWidget *parent)
     ui->label_2->setText(QStringLiteral("0"));
     ui->widget_2->followPalette();
     m_importance = 3;
-    ui->slider->setAccessibleDescription(sliderDescription());
-    ui->title_button->setAccessibleDescription(buttonDescription());
 }
 
 RatingElement::~RatingElement()
@@ -117,6 +116,8 @@ void RatingElement::setCriterionTitle(const QString &title)
 
 void RatingElement::updateAccessibleNames()
 {
+    if (!Accessibility::isOn())
+        return;
     QString subject;
     if (m_optionTitle.isNull() || m_criterionTitle.isNull())
         subject = ui->title_label->text();
@@ -124,6 +125,8 @@ void RatingElement::updateAccessibleNames()
         subject = tr("%1 for %2").arg(m_optionTitle, m_criterionTitle);
     ui->slider->setAccessibleName(tr("Rating of %1").arg(subject));
     ui->title_button->setAccessibleName(tr("Description of the rating of %1").arg(subject));
+    ui->slider->setAccessibleDescription(sliderDescription());
+    ui->title_button->setAccessibleDescription(buttonDescription());
 }
 
 QWidget *RatingElement::placeInFocusChain(QWidget *previous)

@@ -34,6 +34,8 @@ public:
     // reading order (description button, then slider); returns the last.
     QWidget *placeInFocusChain(QWidget *previous);
     QWidget *lastControl() const;
+    // Names the controls for screen readers while accessibility is on.
+    void updateAccessibleNames();
 
 signals:
     void destroyedRating(RatingElement *p_Rating);
@@ -50,8 +52,6 @@ private slots:
     void valueChanged(int p_Value);
 
 private:
-    void updateAccessibleNames();
-
     Ui::RatingElement *ui;
     int m_importance = 3;
     QString m_description;
