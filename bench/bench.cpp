@@ -951,6 +951,9 @@ int main(int argc, char *argv[])
         return render(arguments.at(2), arguments.at(3));
     }
     if (mode == QLatin1String("startup") && argc == 3) {
+        // As main() starts the program.
+        if (QByteArray(argv[2]) == "main")
+            enableHighDpiScaling();
         QApplication application(argc, argv);
         return measureStartup(QCoreApplication::arguments().at(2) == QLatin1String("main"));
     }

@@ -117,10 +117,8 @@ void TestQtVersions::textStreamsWriteUtf8()
 
 void TestQtVersions::highDpiScaling()
 {
-    // main() made the application as the program does, on a screen scaled
-    // by 2: pictures come at twice the size asked for, not enlarged.
-    QCOMPARE(QGuiApplication::highDpiScaleFactorRoundingPolicy(),
-             Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    // main() made the application as the program does, on a screen the user
+    // scaled by 2: pictures come at twice the size asked for, not enlarged.
     QCOMPARE(qApp->devicePixelRatio(), 2.0);
     const QPixmap pixmap = QIcon(QStringLiteral(":/images/Actions-document-new.ico")).pixmap(QSize(16, 16));
     QCOMPARE(pixmap.devicePixelRatio(), 2.0);
@@ -140,7 +138,7 @@ int main(int argc, char *argv[])
 {
     Q_INIT_RESOURCE(palvenor);
     qputenv("QT_SCALE_FACTOR", "2");
-    useHighDpiScaling();
+    enableHighDpiScaling();
     QApplication application(argc, argv);
     TestQtVersions test;
     QTEST_SET_MAIN_SOURCE_PATH

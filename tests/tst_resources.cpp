@@ -28,6 +28,8 @@ private slots:
     void doubledSlashReachesSameEntry();
     void iconsOfferEverySize_data();
     void iconsOfferEverySize();
+    void picturesForDoubleDensity_data();
+    void picturesForDoubleDensity();
 };
 
 using SizeList = QList<int>;
@@ -35,7 +37,9 @@ using SizeList = QList<int>;
 namespace {
 
 const SizeList appIconSizes { 256, 128, 96, 64, 48, 32, 24, 16 };
-const SizeList actionIconSizes { 32, 24, 16 };
+// 48 and 64 are the 24 of the table's buttons and the 32 of the tool bar on
+// screens at 1.5 and 2 times the density.
+const SizeList actionIconSizes { 64, 48, 32, 24, 16 };
 
 const char *const actionIcons[] = {
     "Actions-document-new.ico",
@@ -80,7 +84,7 @@ void tst_Resources::initTestCase()
 void tst_Resources::bundleIsStoredUncompressed()
 {
     const QStringList names = QDir(QStringLiteral(":/images")).entryList(QDir::Files);
-    QCOMPARE(names.size(), 15);
+    QCOMPARE(names.size(), 17);
     for (const QString &name : names) {
         const QResource resource(QStringLiteral(":/images/") + name);
         QVERIFY2(resource.isValid(), qPrintable(name));
@@ -229,6 +233,51 @@ void tst_Resources::iconsOfferEverySize()
     }
     std::sort(available.begin(), available.end(), std::greater<int>());
     QCOMPARE(available, sizes);
+}
+
+void tst_Resources::picturesForDoubleDensity_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("logo") << QStringLiteral("logo");
+    QTest::newRow("scale") << QStringLiteral("scale");
+}
+
+// Every picture has a twin at twice the size that Qt recognises by its name,
+// and shows the same: each 2 x 2 block matches its pixel of the original.
+void tst_Resources::picturesForDoubleDensity()
+{
+    QFETCH(QString, name);
+    const QImage single(QStringLiteral(":/images/%1.png").arg(name));
+    QImageReader reader(QStringLiteral(":/images/%1@2x.png").arg(name));
+    const QImage twice = reader.read();
+    QVERIFY2(!twice.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(twice.devicePixelRatio(), 2.0);
+    QCOMPARE(twice.size(), single.size() * 2);
+
+    const QImage a = single.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = twice.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int far = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            int sum[4] = {0, 0, 0, 0};
+            for (int dy = 0; dy < 2; ++dy) {
+                for (int dx = 0; dx < 2; ++dx) {
+                    const QRgb p = b.pixel(2 * x + dx, 2 * y + dy);
+                    sum[0] += qRed(p);
+                    sum[1] += qGreen(p);
+                    sum[2] += qBlue(p);
+                    sum[3] += qAlpha(p);
+                }
+            }
+            const QRgb p = a.pixel(x, y);
+            const int difference = std::max({std::abs(sum[0] / 4 - qRed(p)), std::abs(sum[1] / 4 - qGreen(p)),
+                                             std::abs(sum[2] / 4 - qBlue(p)), std::abs(sum[3] / 4 - qAlpha(p))});
+            // Anti-aliased edges fall differently at two sizes.
+            if (difference > 40)
+                ++far;
+        }
+    }
+    QVERIFY2(far * 100 <= a.width() * a.height(), qPrintable(QString::number(far)));
 }
 
 QTEST_MAIN(tst_Resources)

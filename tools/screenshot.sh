@@ -7,9 +7,17 @@ out="${1:-$root/build-screenshots/png}"
 "$root/tools/install-deps.sh"
 cmake -S "$root" -B "$root/build-screenshots" -G Ninja -DPALVENOR_TESTS=OFF -DPALVENOR_BENCH=OFF
 cmake --build "$root/build-screenshots" --target palvenor-screenshots
-QT_QPA_PLATFORM=offscreen "$root/build-screenshots/tools/screenshots/palvenor-screenshots" "$out"
+shots="$root/build-screenshots/tools/screenshots/palvenor-screenshots"
+QT_QPA_PLATFORM=offscreen "$shots" "$out"
+# At twice the density, and under a dark palette (plain and at 2x).
+QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 "$shots" "$out/2x"
+QT_QPA_PLATFORM=offscreen "$shots" "$out/dark" --dark
+QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 "$shots" "$out/dark-2x" --dark
 mkdir -p "$root/docs"
 cp "$out/mainwindow.png" "$root/docs/screenshot.png"
+cp "$out/2x/mainwindow-focus.png" "$root/docs/screenshot-2x.png"
+cp "$out/dark/mainwindow.png" "$root/docs/screenshot-dark.png"
+cp "$out/dark-2x/about.png" "$root/docs/about-dark-2x.png"
 cp "$out/pagemenu.png" "$root/docs/pagemenu.png"
 
 # The first page of a PDF report, as pdftoppm renders it.
@@ -17,4 +25,4 @@ cmake --build "$root/build-screenshots" --target palvenor-report
 LC_PAPER=en_GB.UTF-8 "$root/build-screenshots/palvenor-report" --format pdf -o "$out/report.pdf" \
     "$root/docs/report-example.xml"
 pdftoppm -r 100 -png -singlefile -f 1 -l 1 "$out/report.pdf" "$root/docs/report"
-echo "Pictures in $out; docs/screenshot.png, docs/pagemenu.png and docs/report.png updated."
+echo "Pictures in $out; the screenshots in docs/ updated."

@@ -16,8 +16,14 @@ public:
     explicit AboutDialog(QWidget *parent = nullptr);
     ~AboutDialog() override;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void showLogo();
+
     Ui::AboutDialog *ui;
+    bool m_built = false;
 };
 
 #endif // ABOUTDIALOG_H

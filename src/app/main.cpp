@@ -6,8 +6,7 @@
 int main(int argc, char *argv[])
 {
     Q_INIT_RESOURCE(palvenor);
-    useHighDpiScaling();
-
+    enableHighDpiScaling();
     // The arguments are the toolkit's only: a file named here is not opened.
     auto *application = new QApplication(argc, argv);
     setApplicationIdentity(versionText(QCoreApplication::applicationFilePath()));

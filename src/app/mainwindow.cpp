@@ -3,6 +3,7 @@
 
 #include "aboutdialog.h"
 #include "clipboardtable.h"
+#include "contrast.h"
 #include "csvwriter.h"
 #include "decisionfile.h"
 #include "exportfile.h"
@@ -95,6 +96,7 @@ MainWindow::MainWindow(QWidget *parent)
         if (index >= 0)
             showPageMenu(index, tabs->mapToGlobal(pos));
     });
+    ui->tabWidget->setAccessibleName(tr("Decisions"));
 
     auto *notice = new QLabel(this);
     notice->setTextFormat(Qt::RichText);
@@ -103,6 +105,7 @@ MainWindow::MainWindow(QWidget *parent)
     notice->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     notice->setOpenExternalLinks(true);
     notice->setObjectName(QStringLiteral("notice_label"));
+    Contrast::keepLinksLegible(notice);
     ui->statusBar->addWidget(notice, 0);
 
     createUndoActions();
@@ -206,6 +209,7 @@ TabElement *MainWindow::addDecisionPage(const QString &title)
     m_undoGroup->addStack(decision->undoStack());
     connect(decision, &TabElement::statusMessage, this,
             [this](const QString &text) { ui->statusBar->showMessage(text, NoticeTimeoutMs); });
+    page->setAccessibleName(decision->title());
     // Labelled with the stored title, which is what later captions show too.
     const int index = ui->tabWidget->addTab(page, QString());
     setPageLabel(index, decision->title(), decision->title());
@@ -244,8 +248,12 @@ void MainWindow::titleLoaded(QString p_String, int p_Id)
     // holds the reporting decision is the one to relabel.
     if (auto *decision = qobject_cast<TabElement *>(sender())) {
         index = pageIndexOf(decision);
-        if (index >= 0)
+        if (index >= 0) {
             decision->setTabIndex(index);
+            // A screen reader names the page by the decision's title, which a
+            // file that was read may have changed.
+            ui->tabWidget->widget(index)->setAccessibleName(decision->title());
+        }
         title = decision->title();
     }
     if (index >= 0 && index < ui->tabWidget->count())

@@ -1,6 +1,7 @@
 #include "newdialog.h"
 #include "ui_newdialog.h"
 
+#include "contrast.h"
 #include "textfilter.h"
 
 NewDialog::NewDialog(QWidget *parent)
@@ -12,6 +13,8 @@ NewDialog::NewDialog(QWidget *parent)
     ui->lineEdit->setValidator(new TextFilter(TextFilter::XmlSafe, ui->lineEdit));
     // Typing replaces the suggested name instead of adding to it.
     ui->lineEdit->selectAll();
+    Contrast::keepPlaceholderLegible(ui->lineEdit);
+    ui->lineEdit->setAccessibleName(tr("Name of the new decision"));
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &NewDialog::accept);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &NewDialog::reject);
     setAttribute(Qt::WA_DeleteOnClose);

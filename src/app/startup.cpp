@@ -2,11 +2,33 @@
 
 #include "buildinfo.h"
 #include "fileversion.h"
+#include "lazyiconengine.h"
 
 #include <QApplication>
 #include <QIcon>
 
 #include <string>
+
+void enableHighDpiScaling()
+{
+    // Qt 6 always scales and always uses high-resolution pictures.
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // Pictures at twice the size are only picked with this; it changes no
+    // size, so it also serves a factor that the user set by hand.
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    const char *const userChoices[] = {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                                       "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING"};
+    for (const char *name : userChoices) {
+        if (qEnvironmentVariableIsSet(name))
+            return;
+    }
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+#endif
+    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR_ROUNDING_POLICY")) {
+        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+                Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    }
+}
 
 QString versionText(const QString &executablePath)
 {
@@ -22,18 +44,6 @@ QString versionText(const QString &executablePath)
             .arg(numbers.revision);
 }
 
-void useHighDpiScaling()
-{
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-#endif
-    // Qt 6 passes fractional factors through by default, Qt 5 rounds them.
-    // Rounded on both: Qt 5 widgets draw stray lines at fractional factors,
-    // and both versions then pick the same factor for every screen.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-}
-
 void setApplicationIdentity(const QString &version)
 {
     QApplication::setApplicationName(QStringLiteral("Palvenor"));
@@ -42,7 +52,9 @@ void setApplicationIdentity(const QString &version)
     QApplication::setOrganizationDomain(QStringLiteral(PALVENOR_ORGANIZATION_DOMAIN));
     // Lets Linux desktops match the windows with the installed launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(PALVENOR_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral("://images/main_icon.ico")));
+    // Decoded size by size when shown: a window shows one of the eight sizes,
+    // or none at all.
+    QApplication::setWindowIcon(QIcon(new LazyIconEngine(QStringLiteral("://images/main_icon.ico"))));
 }
 
 QString noticeHtml()

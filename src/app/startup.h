@@ -3,15 +3,15 @@
 
 #include <QString>
 
+// Lets the toolkit scale the program to the screen's pixel density, with
+// crisp pictures and fractional factors such as 1.5 kept as they are. Must
+// run before the application object exists. A scaling that the user chose
+// through Qt's environment variables is left as it is.
+void enableHighDpiScaling();
+
 // The version text of the executable at path: its four file-version numbers
 // joined by dots, or "1.0.0.0" when it carries none.
 QString versionText(const QString &executablePath);
-
-// Gives Qt 5 the high-DPI behaviour that Qt 6 always has, windows scaled by
-// the screen's factor and pictures drawn at the screen's resolution, and
-// gives both versions the same factor. Call it before the application object
-// is made.
-void useHighDpiScaling();
 
 // Name, version, organisation and window icon of the running application.
 void setApplicationIdentity(const QString &version);

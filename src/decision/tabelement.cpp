@@ -21,6 +21,7 @@
 #include <QUndoStack>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <limits>
 
 // The trace of the changed flag; switch it on with
@@ -113,6 +114,29 @@ template<typename Element> QList<Element *> elementsOf(const QLayout *layout, co
     return elements;
 }
 
+// The last element before position in layout that is shown: removed
+// elements are hidden until they are deleted.
+template<typename Element> Element *lastShownBefore(const QLayout *layout, int position)
+{
+    for (int i = std::min(position, layout->count()) - 1; i >= 0; --i) {
+        auto *element = qobject_cast<Element *>(layout->itemAt(i)->widget());
+        if (element && !element->isHidden())
+            return element;
+    }
+    return nullptr;
+}
+
+// The last control of a criterion's row: its last shown cell, or itself.
+QWidget *lastControlOfRow(const CriteriaElement *criterion)
+{
+    const QList<RatingElement *> &row = criterion->ratings();
+    for (int i = row.size() - 1; i >= 0; --i) {
+        if (row.at(i) && !row.at(i)->isHidden())
+            return row.at(i)->lastControl();
+    }
+    return criterion->lastControl();
+}
+
 // Every id handed out so far is in used, as 0, 1, 2, ...; the next one is
 // therefore its size, and ids are never reused.
 int nextTableId(QList<int> &used)
@@ -155,6 +179,15 @@ TabElement::TabElement(QWidget *parent)
     });
     // Moving on to another field or slider ends a run of typing or keys.
     connect(qApp, &QApplication::focusChanged, this, &TabElement::endEditRun);
+
+    // Icon-only buttons: a name for screen readers and a tooltip for the eye.
+    ui->add_crit_button->setAccessibleName(tr("Add criterion"));
+    ui->add_crit_button->setToolTip(tr("Add criterion"));
+    ui->add_crit_button->setAccessibleDescription(tr("Adds a criterion at the bottom of the table"));
+    ui->add_hed_button->setAccessibleName(tr("Add option"));
+    ui->add_hed_button->setToolTip(tr("Add option"));
+    ui->add_hed_button->setAccessibleDescription(tr("Adds an option at the right of the table"));
+    orderCorner();
 }
 
 TabElement::~TabElement()
@@ -170,6 +203,23 @@ TabElement::~TabElement()
     delete m_undoStack;
     m_undoStack = nullptr;
     delete ui;
+}
+
+bool TabElement::event(QEvent *event)
+{
+    // Qt leaves the focus chain alone where it already leads from the first
+    // widget to the second, also when it only does so by wrapping around from
+    // the end of a window to its start. A decision built on its own and then
+    // put into a page loses that wrap, so the corner is ordered again there.
+    if (event->type() == QEvent::ParentChange)
+        orderCorner();
+    return QWidget::event(event);
+}
+
+void TabElement::orderCorner()
+{
+    // The corner reads top to bottom: "Option" with its button first.
+    setTabOrder(ui->add_hed_button, ui->add_crit_button);
 }
 
 void TabElement::setTitle(QString value)
@@ -233,6 +283,7 @@ CriteriaElement *TabElement::createCriteria()
     connectEdits(element);
     element->show();
     element->setTableId(nextTableId(usedCriteriaIds));
+    element->placeInFocusChain(focusBeforeCriterion(element));
     return element;
 }
 
@@ -245,6 +296,7 @@ HeadElement *TabElement::createHeading()
     ui->horizontalLayout->addWidget(element);
     element->show();
     element->setTableId(nextTableId(usedOptionIds));
+    element->placeInFocusChain(focusBeforeOption(element));
     return element;
 }
 
@@ -288,10 +340,12 @@ void TabElement::addCriteriaRatings(CriteriaElement *p_Element)
 {
     CellBatch batch(ui->rating_widget);
     const QList<HeadElement *> row = options();
+    QWidget *previous = p_Element->lastControl();
     for (HeadElement *option : row) {
         RatingElement *rating = addRating(p_Element->tableId(), option->tableId());
         p_Element->addRating(rating);
         option->addRating(rating);
+        previous = rating->placeInFocusChain(previous);
     }
 }
 
@@ -309,6 +363,7 @@ void TabElement::addHeadingRatings(HeadElement *p_Element, const QList<int> &p_V
         if (preset)
             rating->setValue(p_Values.at(i));
         rating->show();
+        rating->placeInFocusChain(lastControlOfRow(criterion));
         p_Element->addRating(rating);
         criterion->addRating(rating);
         // A long column of a file being read takes long enough to let the
@@ -334,6 +389,26 @@ RatingElement *TabElement::placeRating(int p_Row, int p_Column)
     // Titled before it is shown, so that its labels are measured once.
     rating->setTitle(tr("C%1 O%2").arg(p_Row + 1).arg(p_Column + 1));
     return rating;
+}
+
+QWidget *TabElement::focusBeforeOption(HeadElement *p_Element) const
+{
+    const QLayout *row = ui->horizontalLayout;
+    if (const HeadElement *previous = lastShownBefore<HeadElement>(row, row->indexOf(p_Element)))
+        return previous->lastControl();
+    return ui->add_crit_button;
+}
+
+QWidget *TabElement::focusBeforeCriterion(CriteriaElement *p_Element) const
+{
+    const QLayout *column = ui->verticalLayout;
+    const int position = column->indexOf(p_Element);
+    if (const CriteriaElement *previous = lastShownBefore<CriteriaElement>(column, position))
+        return lastControlOfRow(previous);
+    const QLayout *row = ui->horizontalLayout;
+    if (const HeadElement *lastOption = lastShownBefore<HeadElement>(row, row->count()))
+        return lastOption->lastControl();
+    return ui->add_crit_button;
 }
 
 void TabElement::removeCriteriaClicked(CriteriaElement *p_Element)

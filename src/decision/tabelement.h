@@ -94,6 +94,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private slots:
     void addCriteria();
@@ -123,6 +124,12 @@ private:
     void addCriteriaRatings(CriteriaElement *p_Element);
     void addHeadingRatings(HeadElement *p_Element, const QList<int> &p_Values = QList<int>());
     RatingElement *placeRating(int p_Row, int p_Column);
+    // The controls that a new option's and a new criterion's controls follow
+    // in the focus chain, which runs in reading order: the add buttons, the
+    // options from left to right, then each criterion followed by its cells.
+    void orderCorner();
+    QWidget *focusBeforeOption(HeadElement *p_Element) const;
+    QWidget *focusBeforeCriterion(CriteriaElement *p_Element) const;
     // While a file is read: lets pending events run once reading has been
     // busy for a while, so that the window repaints and takes a Close. False
     // when reading must stop: cancelled, or this decision was deleted (then

@@ -1,6 +1,9 @@
 #include "criteriaelement.h"
 #include "ui_criteriaelement.h"
 
+#include "accessibility.h"
+#include "contrast.h"
+#include "focuschain.h"
 #include "ratingelement.h"
 #include "textfilter.h"
 #include "tooltiptext.h"
@@ -11,6 +14,7 @@ CriteriaElement::CriteriaElement(QWidget *parent)
 {
     ui->setupUi(this);
     ui->description_edit->setValidator(new TextFilter(TextFilter::XmlSafe, ui->description_edit));
+    Contrast::keepPlaceholderLegible(ui->description_edit);
     connect(ui->toolButton, &QToolButton::clicked, this, &CriteriaElement::removeClick);
     connect(ui->description_edit, &QLineEdit::textChanged, this, &CriteriaElement::textChanged);
     m_reportedValue = ui->slider->value();
@@ -24,6 +28,7 @@ CriteriaElement::CriteriaElement(QWidget *parent)
     connect(ui->slider, &QSlider::sliderPressed, this, &CriteriaElement::editRunEnded);
     connect(ui->slider, &QSlider::sliderReleased, this, &CriteriaElement::editRunEnded);
     connect(ui->description_edit, &QLineEdit::editingFinished, this, &CriteriaElement::editRunEnded);
+    setTitle(title());
 }
 
 CriteriaElement::~CriteriaElement()
@@ -48,7 +53,16 @@ int CriteriaElement::value() const
 
 void CriteriaElement::setTitle(QString p_Title)
 {
-    ui->title_label->setText(TextFilter::clean(p_Title));
+    const QString title = TextFilter::clean(p_Title);
+    ui->title_label->setText(title);
+    // A screen reader names every control by its criterion; the cells of the
+    // row follow the new title too, and only they.
+    ui->toolButton->setToolTip(tr("Remove criterion %1").arg(title));
+    updateAccessibleNames();
+    for (RatingElement *rating : qAsConst(m_ratings)) {
+        if (rating)
+            rating->setCriterionTitle(title);
+    }
 }
 
 void CriteriaElement::setDescription(QString value)
@@ -70,6 +84,7 @@ void CriteriaElement::addRating(RatingElement *p_Ratin)
     connect(ui->slider, &QSlider::valueChanged, p_Ratin, &RatingElement::setImportance);
     connect(p_Ratin, &RatingElement::changed, this, &CriteriaElement::changed);
     m_ratings.append(p_Ratin);
+    p_Ratin->setCriterionTitle(title());
 }
 
 void CriteriaElement::removeRating(RatingElement *p_Ratin)
@@ -92,6 +107,28 @@ void CriteriaElement::removeRatings()
 void CriteriaElement::setTableId(int value)
 {
     m_tableId = value;
+}
+
+void CriteriaElement::updateAccessibleNames()
+{
+    if (!Accessibility::isOn())
+        return;
+    const QString title = this->title();
+    ui->toolButton->setAccessibleName(tr("Remove criterion %1").arg(title));
+    ui->toolButton->setAccessibleDescription(tr("Removes the criterion with its ratings"));
+    ui->description_edit->setAccessibleName(tr("Description of %1").arg(title));
+    ui->slider->setAccessibleName(tr("Importance of %1").arg(title));
+    ui->slider->setAccessibleDescription(tr("How much the criterion counts, from 1 (low) to 5 (high)"));
+}
+
+QWidget *CriteriaElement::placeInFocusChain(QWidget *previous)
+{
+    return chainFocus(previous, {ui->toolButton, ui->description_edit, ui->slider});
+}
+
+QWidget *CriteriaElement::lastControl() const
+{
+    return ui->slider;
 }
 
 void CriteriaElement::removeClick()

@@ -1,6 +1,7 @@
 #include "descriptiondialog.h"
 #include "ui_descriptiondialog.h"
 
+#include "contrast.h"
 #include "textfilter.h"
 
 #include <QPushButton>
@@ -14,10 +15,12 @@ DescriptionDialog::DescriptionDialog(const QString &p_Title, const QString &p_De
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &DescriptionDialog::reject);
 
     ui->label->setText(tr("Descrption for %1:").arg(p_Title, 0, QLatin1Char(' ')));
+    ui->lineEdit->setAccessibleName(tr("Description of %1").arg(p_Title));
 
     // The decision file separates the ratings' descriptions with ";" and
     // has no escape for it, so the field does not take one.
     ui->lineEdit->setValidator(new TextFilter(TextFilter::NoSemicolon, ui->lineEdit));
+    Contrast::keepPlaceholderLegible(ui->lineEdit);
     ui->lineEdit->setToolTip(tr("A rating description cannot contain \";\": "
                                 "the decision file uses it to separate the ratings."));
     ui->lineEdit->setText(TextFilter::clean(p_Description, TextFilter::NoSemicolon));

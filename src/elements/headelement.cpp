@@ -1,6 +1,9 @@
 #include "headelement.h"
 #include "ui_headelement.h"
 
+#include "accessibility.h"
+#include "contrast.h"
+#include "focuschain.h"
 #include "ratingelement.h"
 #include "textfilter.h"
 #include "tooltiptext.h"
@@ -11,9 +14,11 @@ HeadElement::HeadElement(QWidget *parent)
 {
     ui->setupUi(this);
     ui->description_edit->setValidator(new TextFilter(TextFilter::XmlSafe, ui->description_edit));
+    Contrast::keepPlaceholderLegible(ui->description_edit);
     connect(ui->toolButton, &QToolButton::clicked, this, &HeadElement::removeClick);
     connect(ui->description_edit, &QLineEdit::textChanged, this, &HeadElement::textChanged);
     connect(ui->description_edit, &QLineEdit::editingFinished, this, &HeadElement::editRunEnded);
+    setTitle(title());
 }
 
 HeadElement::~HeadElement()
@@ -81,7 +86,16 @@ QStringList HeadElement::descriptions() const
 
 void HeadElement::setTitle(QString p_Title)
 {
-    ui->title_label->setText(TextFilter::clean(p_Title));
+    const QString title = TextFilter::clean(p_Title);
+    ui->title_label->setText(title);
+    // A screen reader names every control by its option; the cells of the
+    // column follow the new title too, and only they.
+    ui->toolButton->setToolTip(tr("Remove option %1").arg(title));
+    updateAccessibleNames();
+    for (RatingElement *rating : qAsConst(m_ratings)) {
+        if (rating)
+            rating->setOptionTitle(title);
+    }
 }
 
 void HeadElement::setDescrption(QString p_Descrption)
@@ -95,6 +109,7 @@ void HeadElement::addRating(RatingElement *p_Ratin)
 {
     connect(p_Ratin, &RatingElement::destroyedRating, this, &HeadElement::removeRating);
     m_ratings.append(p_Ratin);
+    p_Ratin->setOptionTitle(title());
 }
 
 void HeadElement::removeRating(RatingElement *p_Ratin)
@@ -137,6 +152,26 @@ void HeadElement::setDescriptions(QStringList p_Values)
         if (m_ratings.at(i))
             m_ratings.at(i)->setDescription(p_Values.at(i));
     }
+}
+
+void HeadElement::updateAccessibleNames()
+{
+    if (!Accessibility::isOn())
+        return;
+    const QString title = this->title();
+    ui->toolButton->setAccessibleName(tr("Remove option %1").arg(title));
+    ui->toolButton->setAccessibleDescription(tr("Removes the option with its ratings"));
+    ui->description_edit->setAccessibleName(tr("Description of %1").arg(title));
+}
+
+QWidget *HeadElement::placeInFocusChain(QWidget *previous)
+{
+    return chainFocus(previous, {ui->toolButton, ui->description_edit});
+}
+
+QWidget *HeadElement::lastControl() const
+{
+    return ui->description_edit;
 }
 
 void HeadElement::removeClick()

@@ -32,6 +32,12 @@ public:
     // Puts back a cell that was registered before and taken out of the list
     // with removeRating(): its connections are still in place.
     void insertRating(int p_Index, RatingElement *p_Ratin);
+    // Puts the element's controls into the focus chain after previous, in
+    // reading order; returns the last of them.
+    QWidget *placeInFocusChain(QWidget *previous);
+    QWidget *lastControl() const;
+    // Names the controls for screen readers while accessibility is on.
+    void updateAccessibleNames();
 
 signals:
     void removeClicked(HeadElement *p_Element);

@@ -1,7 +1,9 @@
 #include "ratingelement.h"
 #include "ui_ratingelement.h"
 
+#include "accessibility.h"
 #include "descriptiondialog.h"
+#include "focuschain.h"
 #include "textfilter.h"
 #include "tooltiptext.h"
 
@@ -30,6 +32,21 @@ QIcon descriptionIcon()
     return icon;
 }
 
+// Shared by every cell, so that thousands of cells share one copy.
+const QString &sliderDescription()
+{
+    static const QString text = QCoreApplication::translate(
+            "RatingElement", "How well the option meets the criterion, from -5 (worst) to +5 (best)");
+    return text;
+}
+
+const QString &buttonDescription()
+{
+    static const QString text = QCoreApplication::translate(
+            "RatingElement", "Opens a dialog to read and edit the description of this rating");
+    return text;
+}
+
 } // namespace
 
 RatingElement::RatingElement(QWidget *parent)
@@ -45,6 +62,7 @@ RatingElement::RatingElement(QWidget *parent)
     connect(ui->slider, &QSlider::sliderReleased, this, &RatingElement::editRunEnded);
     ui->slider->installEventFilter(this);
     ui->label_2->setText(QStringLiteral("0"));
+    ui->widget_2->followPalette();
     m_importance = 3;
     m_value = ui->slider->value();
 }
@@ -83,6 +101,49 @@ void RatingElement::discard(QList<RatingElement *> &ratings)
 void RatingElement::setTitle(QString p_Title)
 {
     ui->title_label->setText(p_Title);
+    // Until the cell knows its option and criterion, its title names it.
+    if (m_optionTitle.isNull() || m_criterionTitle.isNull())
+        updateAccessibleNames();
+}
+
+void RatingElement::setOptionTitle(const QString &title)
+{
+    m_optionTitle = title;
+    // A new cell learns both titles in a row; name it once.
+    if (!m_criterionTitle.isNull())
+        updateAccessibleNames();
+}
+
+void RatingElement::setCriterionTitle(const QString &title)
+{
+    m_criterionTitle = title;
+    if (!m_optionTitle.isNull())
+        updateAccessibleNames();
+}
+
+void RatingElement::updateAccessibleNames()
+{
+    if (!Accessibility::isOn())
+        return;
+    QString subject;
+    if (m_optionTitle.isNull() || m_criterionTitle.isNull())
+        subject = ui->title_label->text();
+    else
+        subject = tr("%1 for %2").arg(m_optionTitle, m_criterionTitle);
+    ui->slider->setAccessibleName(tr("Rating of %1").arg(subject));
+    ui->title_button->setAccessibleName(tr("Description of the rating of %1").arg(subject));
+    ui->slider->setAccessibleDescription(sliderDescription());
+    ui->title_button->setAccessibleDescription(buttonDescription());
+}
+
+QWidget *RatingElement::placeInFocusChain(QWidget *previous)
+{
+    return chainFocus(previous, {ui->title_button, ui->slider});
+}
+
+QWidget *RatingElement::lastControl() const
+{
+    return ui->slider;
 }
 
 void RatingElement::setDescription(QString value)

@@ -26,6 +26,17 @@ public:
     // empties the list: a removed criterion or option takes its cells along.
     static void discard(QList<RatingElement *> &ratings);
 
+    // The titles of the cell's option and criterion, which name its controls
+    // for screen readers: "Rating of Model A for Price".
+    void setOptionTitle(const QString &title);
+    void setCriterionTitle(const QString &title);
+    // Puts the cell's controls into the focus chain after previous, in
+    // reading order (description button, then slider); returns the last.
+    QWidget *placeInFocusChain(QWidget *previous);
+    QWidget *lastControl() const;
+    // Names the controls for screen readers while accessibility is on.
+    void updateAccessibleNames();
+
 signals:
     void destroyedRating(RatingElement *p_Rating);
     void changed(bool p_Changed);
@@ -59,6 +70,8 @@ private:
     // The value last reported, to tell an edit where it started.
     int m_value = 0;
     QString m_description;
+    QString m_optionTitle;
+    QString m_criterionTitle;
 };
 
 #endif // RATINGELEMENT_H

@@ -12,8 +12,13 @@ class ScaleStrip : public QWidget
 public:
     explicit ScaleStrip(QWidget *parent = nullptr);
 
+    // Gives the value on the strip the palette's colour that stands out most
+    // from the picture, which stays the same in light and dark palettes.
+    void followPalette();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 };
 
 #endif // SCALESTRIP_H

@@ -505,11 +505,12 @@ QImage drawAppIcon(int size)
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-QImage drawLogo()
+QImage drawLogo(int scale)
 {
-    QImage image = canvas(322, 40);
+    QImage image = canvas(322 * scale, 40 * scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
     painter.setPen(Qt::NoPen);
 
     // A geometric capital wordmark built from strokes rather than set in a font,
@@ -588,7 +589,7 @@ QImage drawLogo()
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-QImage drawScale()
+QImage drawScale(int scale)
 {
     // Fixed colours at these columns, straight lines in between; computed per
     // pixel, as a gradient brush would round the fixed columns differently.
@@ -602,16 +603,20 @@ QImage drawScale()
                                       Stop { 87, 255, 253 }, Stop { 133, 132, 199 },
                                       Stop { 181, 4, 140 } };
 
-    QImage image(182, 20, QImage::Format_ARGB32);
+    QImage image(182 * scale, 20 * scale, QImage::Format_ARGB32);
     auto *first = reinterpret_cast<QRgb *>(image.scanLine(0));
-    for (std::size_t i = 0; i + 1 < stops.size(); ++i) {
+    for (int column = 0; column < image.width(); ++column) {
+        // The centre of the pixel on the 182-column scale; at scale 1 the
+        // column itself.
+        const double x = std::clamp((column + 0.5) / scale - 0.5, 0.0, 181.0);
+        std::size_t i = 0;
+        while (i + 2 < stops.size() && x > stops.at(i + 1).column)
+            ++i;
         const Stop &from = stops.at(i);
         const Stop &to = stops.at(i + 1);
-        for (int column = from.column; column <= to.column; ++column) {
-            const double t = double(column - from.column) / (to.column - from.column);
-            first[column] = qRgb(int(std::lround(from.red + (to.red - from.red) * t)),
-                                 int(std::lround(from.green + (to.green - from.green) * t)), 0);
-        }
+        const double t = (x - from.column) / (to.column - from.column);
+        first[column] = qRgb(int(std::lround(from.red + (to.red - from.red) * t)),
+                             int(std::lround(from.green + (to.green - from.green) * t)), 0);
     }
     for (int row = 1; row < image.height(); ++row)
         std::copy(first, first + image.width(), reinterpret_cast<QRgb *>(image.scanLine(row)));

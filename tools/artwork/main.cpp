@@ -21,7 +21,9 @@
 namespace {
 
 const QList<int> appIconSizes { 256, 128, 96, 64, 48, 32, 24, 16 };
-const QList<int> actionIconSizes { 32, 24, 16 };
+// 48 and 64 serve screens at 1.5 and 2 times the density: the tool bar draws
+// at 32, the buttons of the table at 24.
+const QList<int> actionIconSizes { 64, 48, 32, 24, 16 };
 const QList<int> launcherSizes { 16, 24, 32, 48, 64, 96, 128, 256 };
 
 struct ActionIcon
@@ -75,6 +77,9 @@ bool writeArtwork(const QDir &resources)
 
     ok = ok && writeFile(images.filePath(QStringLiteral("logo.png")), encodePng(drawLogo()));
     ok = ok && writeFile(images.filePath(QStringLiteral("scale.png")), encodePng(drawScale()));
+    // Qt takes a picture named "@2x" as one for screens at twice the density.
+    ok = ok && writeFile(images.filePath(QStringLiteral("logo@2x.png")), encodePng(drawLogo(2)));
+    ok = ok && writeFile(images.filePath(QStringLiteral("scale@2x.png")), encodePng(drawScale(2)));
 
     for (int size : launcherSizes) {
         const QString path = resources.filePath(
@@ -168,7 +173,9 @@ bool writePreview(const QDir &resources, const QDir &sheets)
                           sheets.filePath(QStringLiteral("app-icon.png")))
             && writeSheet(images, firstHalf, sheets.filePath(QStringLiteral("actions-1.png")))
             && writeSheet(images, secondHalf, sheets.filePath(QStringLiteral("actions-2.png")))
-            && writeSheet(images, { QStringLiteral("logo.png"), QStringLiteral("scale.png") },
+            && writeSheet(images,
+                          { QStringLiteral("logo.png"), QStringLiteral("scale.png"),
+                            QStringLiteral("logo@2x.png"), QStringLiteral("scale@2x.png") },
                           sheets.filePath(QStringLiteral("pictures.png")));
 }
 

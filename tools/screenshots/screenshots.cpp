@@ -1,6 +1,9 @@
 // Renders Palvenor's windows and dialogs to PNG files, so that they can be
 // looked at without a display and the README's screenshot stays current.
-// Usage: palvenor-screenshots OUTPUT_DIR
+// Usage: palvenor-screenshots OUTPUT_DIR [--dark]
+// With --dark the windows show a dark palette, as under a dark desktop
+// colour scheme. Run it with QT_SCALE_FACTOR=1.5 or 2, or on a screen of
+// high density, for pictures at that density.
 
 #include "aboutdialog.h"
 #include "criteriaelement.h"
@@ -17,12 +20,14 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QMessageBox>
 #include <QDockWidget>
+#include <QElapsedTimer>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPalette>
 #include <QSlider>
 #include <QStatusBar>
 #include <QStyleFactory>
@@ -127,24 +132,32 @@ bool saveAnalysis(MainWindow &window, const QDir &dir)
     return ok;
 }
 
-// The dark palette of the Fusion style, to check that everything stays legible.
-void useDarkPalette()
+// A dark palette as desktops offer it, with the link colour such schemes
+// often pick, which is too dark for their own background.
+QPalette darkPalette()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(45, 45, 48));
-    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    dark.setColor(QPalette::Base, QColor(30, 30, 32));
-    dark.setColor(QPalette::AlternateBase, QColor(53, 53, 56));
-    dark.setColor(QPalette::Text, QColor(230, 230, 230));
-    dark.setColor(QPalette::Button, QColor(53, 53, 56));
-    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-    dark.setColor(QPalette::ToolTipBase, QColor(60, 60, 64));
-    dark.setColor(QPalette::ToolTipText, QColor(230, 230, 230));
-    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    dark.setColor(QPalette::HighlightedText, Qt::white);
-    dark.setColor(QPalette::PlaceholderText, QColor(150, 150, 150));
-    QApplication::setPalette(dark);
+    QPalette palette;
+    const QColor window(0x35, 0x35, 0x35);
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    palette.setColor(QPalette::AlternateBase, window);
+    palette.setColor(QPalette::Text, Qt::white);
+    palette.setColor(QPalette::Button, window);
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    palette.setColor(QPalette::ToolTipBase, QColor(0x2a, 0x2a, 0x2a));
+    palette.setColor(QPalette::ToolTipText, Qt::white);
+    palette.setColor(QPalette::Link, QColor(42, 130, 218));
+    palette.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    palette.setColor(QPalette::HighlightedText, Qt::black);
+    QColor placeholder(Qt::white);
+    placeholder.setAlpha(110);
+    palette.setColor(QPalette::PlaceholderText, placeholder);
+    palette.setColor(QPalette::Light, window.lighter(150));
+    palette.setColor(QPalette::Midlight, window.lighter(125));
+    palette.setColor(QPalette::Mid, window.darker(120));
+    palette.setColor(QPalette::Dark, window.darker(150));
+    return palette;
 }
 
 } // namespace
@@ -157,15 +170,15 @@ int main(int argc, char *argv[])
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     Q_INIT_RESOURCE(palvenor);
-    useHighDpiScaling();
+    enableHighDpiScaling();
     QApplication application(argc, argv);
     setApplicationIdentity(versionText(QCoreApplication::applicationFilePath()));
     if (argc < 2) {
-        qWarning("usage: palvenor-screenshots OUTPUT_DIR [dark]");
+        qWarning("usage: palvenor-screenshots OUTPUT_DIR [--dark]");
         return 2;
     }
-    if (argc > 2 && qstrcmp(argv[2], "dark") == 0)
-        useDarkPalette();
+    if (argc > 2 && QByteArray(argv[2]) == "--dark")
+        QApplication::setPalette(darkPalette());
     QDir dir(QString::fromLocal8Bit(argv[1]));
     dir.mkpath(QStringLiteral("."));
     bool ok = true;
@@ -189,6 +202,23 @@ int main(int argc, char *argv[])
         remove->click();
     ok &= save(&window, dir, QStringLiteral("mainwindow-removed"));
     window.currentDecision()->undoStack()->undo();
+
+    // Keyboard focus on the second rating of the first criterion, reached
+    // with Tab as a keyboard user would.
+    if (QWidget *add = window.currentDecision()->findChild<QWidget *>(QStringLiteral("add_hed_button"))) {
+        window.activateWindow();
+        add->setFocus(Qt::TabFocusReason);
+        QWidget *focus = add;
+        for (int i = 0; i < 2 + 3 * 2 + 3 + 2 * 1 + 1; ++i) {
+            do
+                focus = focus->nextInFocusChain();
+            while (focus->focusPolicy() == Qt::NoFocus);
+        }
+        focus->setFocus(Qt::TabFocusReason);
+        window.setAttribute(Qt::WA_KeyboardFocusChange);
+        ok &= save(&window, dir, QStringLiteral("mainwindow-focus"));
+        focus->clearFocus();
+    }
 
     auto *about = new AboutDialog(&window);
     ok &= save(about, dir, QStringLiteral("about"));

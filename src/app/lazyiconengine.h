@@ -1,0 +1,44 @@
+#ifndef LAZYICONENGINE_H
+#define LAZYICONENGINE_H
+
+#include <QHash>
+#include <QIconEngine>
+#include <QList>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+// An icon from a Windows icon file that decodes each of its sizes only when
+// the icon is first drawn at that size. Qt's own engine decodes every size
+// up front, which for the application icon (eight sizes, up to 256 pixels)
+// costs a good part of the start-up, though a window shows one size or none.
+class LazyIconEngine : public QIconEngine
+{
+public:
+    explicit LazyIconEngine(const QString &fileName);
+
+    void addFile(const QString &fileName, const QSize &size, QIcon::Mode mode, QIcon::State state) override;
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override;
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
+    QIconEngine *clone() const override;
+    QString key() const override;
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    void virtual_hook(int id, void *data) override;
+#else
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override;
+#endif
+
+private:
+    // The entry that serves size best; -1 when there is none.
+    int entryFor(const QSize &size) const;
+    QPixmap decoded(int entry);
+    QList<QSize> sizes(QIcon::Mode mode, QIcon::State state) const;
+
+    QString m_fileName;
+    // The sizes of the file's entries, in file order, read from its directory.
+    QList<QSize> m_sizes;
+    QHash<int, QPixmap> m_decoded;
+};
+
+#endif // LAZYICONENGINE_H

@@ -1,0 +1,102 @@
+#include "startup.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+
+#include <cstdio>
+#include <cstring>
+
+// Start-up's high-DPI switch: it must act before the application object
+// exists, so every case starts this program again as a child process with
+// its own environment, and the child reports what the toolkit made of it.
+class tst_HighDpi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void scaling_data();
+    void scaling();
+};
+
+namespace {
+
+const char ReportArgument[] = "--report-scaling";
+
+// The child: set up as main() does, then say what came of it.
+int report(int argc, char *argv[])
+{
+    enableHighDpiScaling();
+    QGuiApplication application(argc, argv);
+    std::printf("scaling=%d pixmaps=%d passthrough=%d ratio=%g\n",
+                int(QCoreApplication::testAttribute(Qt::AA_EnableHighDpiScaling)),
+                int(QCoreApplication::testAttribute(Qt::AA_UseHighDpiPixmaps)),
+                int(QGuiApplication::highDpiScaleFactorRoundingPolicy() ==
+                    Qt::HighDpiScaleFactorRoundingPolicy::PassThrough),
+                QGuiApplication::primaryScreen()->devicePixelRatio());
+    return 0;
+}
+
+} // namespace
+
+void tst_HighDpi::scaling_data()
+{
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("expected");
+
+    // The offscreen screen claims 100 dpi: the factor 100/96 comes through
+    // as it is, where Qt 5's default policy would round it to 1.
+    QTest::newRow("nothing set: scale to the screen")
+            << QString() << QString() << "scaling=1 pixmaps=1 passthrough=1 ratio=1.04167";
+    QTest::newRow("a fractional factor by hand") << "QT_SCALE_FACTOR"
+                                                 << "1.5"
+                                                 << "scaling=0 pixmaps=1 passthrough=0 ratio=1.5";
+    QTest::newRow("factors per screen by hand") << "QT_SCREEN_SCALE_FACTORS"
+                                                << "2"
+                                                << "scaling=0 pixmaps=1 passthrough=0 ratio=2";
+    QTest::newRow("automatic scaling turned off") << "QT_AUTO_SCREEN_SCALE_FACTOR"
+                                                  << "0"
+                                                  << "scaling=0 pixmaps=1 passthrough=0 ratio=1";
+    QTest::newRow("scaling turned off") << "QT_ENABLE_HIGHDPI_SCALING"
+                                        << "0"
+                                        << "scaling=0 pixmaps=1 passthrough=0 ratio=1";
+    QTest::newRow("a rounding policy by hand") << "QT_SCALE_FACTOR_ROUNDING_POLICY"
+                                               << "Round"
+                                               << "scaling=1 pixmaps=1 passthrough=0 ratio=1";
+}
+
+void tst_HighDpi::scaling()
+{
+    QFETCH(QString, variable);
+    QFETCH(QString, value);
+    QFETCH(QString, expected);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name :
+         {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
+          "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_DEVICE_PIXEL_RATIO"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!variable.isEmpty())
+        environment.insert(variable, value);
+
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {QLatin1String(ReportArgument)});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(QString::fromLatin1(child.readAllStandardOutput()).trimmed(), expected);
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc > 1 && std::strcmp(argv[1], ReportArgument) == 0)
+        return report(argc, argv);
+    QCoreApplication application(argc, argv);
+    tst_HighDpi test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_highdpi.moc"
