@@ -29,9 +29,16 @@ int report(int argc, char *argv[])
 {
     enableHighDpiScaling();
     QGuiApplication application(argc, argv);
-    std::printf("scaling=%d pixmaps=%d passthrough=%d ratio=%g\n",
-                int(QCoreApplication::testAttribute(Qt::AA_EnableHighDpiScaling)),
-                int(QCoreApplication::testAttribute(Qt::AA_UseHighDpiPixmaps)),
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    const int scaling = QCoreApplication::testAttribute(Qt::AA_EnableHighDpiScaling);
+    const int pixmaps = QCoreApplication::testAttribute(Qt::AA_UseHighDpiPixmaps);
+#else
+    // Qt 6 always scales by the screen's factor and always picks pictures
+    // for the screen's resolution.
+    const int scaling = 1;
+    const int pixmaps = 1;
+#endif
+    std::printf("scaling=%d pixmaps=%d passthrough=%d ratio=%g\n", scaling, pixmaps,
                 int(QGuiApplication::highDpiScaleFactorRoundingPolicy() ==
                     Qt::HighDpiScaleFactorRoundingPolicy::PassThrough),
                 QGuiApplication::primaryScreen()->devicePixelRatio());
@@ -46,25 +53,27 @@ void tst_HighDpi::scaling_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("expected");
 
-    // The offscreen screen claims 100 dpi: the factor 100/96 comes through
-    // as it is, where Qt 5's default policy would round it to 1.
-    QTest::newRow("nothing set: scale to the screen")
-            << QString() << QString() << "scaling=1 pixmaps=1 passthrough=1 ratio=1.04167";
-    QTest::newRow("a fractional factor by hand") << "QT_SCALE_FACTOR"
-                                                 << "1.5"
-                                                 << "scaling=0 pixmaps=1 passthrough=0 ratio=1.5";
-    QTest::newRow("factors per screen by hand") << "QT_SCREEN_SCALE_FACTORS"
-                                                << "2"
-                                                << "scaling=0 pixmaps=1 passthrough=0 ratio=2";
-    QTest::newRow("automatic scaling turned off") << "QT_AUTO_SCREEN_SCALE_FACTOR"
-                                                  << "0"
-                                                  << "scaling=0 pixmaps=1 passthrough=0 ratio=1";
-    QTest::newRow("scaling turned off") << "QT_ENABLE_HIGHDPI_SCALING"
-                                        << "0"
-                                        << "scaling=0 pixmaps=1 passthrough=0 ratio=1";
-    QTest::newRow("a rounding policy by hand") << "QT_SCALE_FACTOR_ROUNDING_POLICY"
-                                               << "Round"
-                                               << "scaling=1 pixmaps=1 passthrough=0 ratio=1";
+    // Qt 5's offscreen screen claims 100 dpi: the factor 100/96 comes through
+    // as it is, where Qt 5's default policy would round it to 1. Qt 6 always
+    // scales, passes fractions through and has a 96 dpi offscreen screen.
+    const bool qt6 = QT_VERSION >= QT_VERSION_CHECK(6, 0, 0);
+    const auto row = [qt6](const char *name, const char *variable, const char *value, const char *onQt5,
+                           const char *onQt6) {
+        QTest::newRow(name) << QString::fromLatin1(variable) << QString::fromLatin1(value)
+                            << QString::fromLatin1(qt6 ? onQt6 : onQt5);
+    };
+    row("nothing set: scale to the screen", "", "", "scaling=1 pixmaps=1 passthrough=1 ratio=1.04167",
+        "scaling=1 pixmaps=1 passthrough=1 ratio=1");
+    row("a fractional factor by hand", "QT_SCALE_FACTOR", "1.5", "scaling=0 pixmaps=1 passthrough=0 ratio=1.5",
+        "scaling=1 pixmaps=1 passthrough=1 ratio=1.5");
+    row("factors per screen by hand", "QT_SCREEN_SCALE_FACTORS", "2",
+        "scaling=0 pixmaps=1 passthrough=0 ratio=2", "scaling=1 pixmaps=1 passthrough=1 ratio=2");
+    row("automatic scaling turned off", "QT_AUTO_SCREEN_SCALE_FACTOR", "0",
+        "scaling=0 pixmaps=1 passthrough=0 ratio=1", "scaling=1 pixmaps=1 passthrough=1 ratio=1");
+    row("scaling turned off", "QT_ENABLE_HIGHDPI_SCALING", "0", "scaling=0 pixmaps=1 passthrough=0 ratio=1",
+        "scaling=1 pixmaps=1 passthrough=1 ratio=1");
+    row("a rounding policy by hand", "QT_SCALE_FACTOR_ROUNDING_POLICY", "Round",
+        "scaling=1 pixmaps=1 passthrough=0 ratio=1", "scaling=1 pixmaps=1 passthrough=0 ratio=1");
 }
 
 void tst_HighDpi::scaling()
