@@ -3,9 +3,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QStandardPaths>
+#include <QTest>
 
 ModalScript::ModalScript(QObject *parent)
     : QObject(parent)
@@ -106,4 +109,17 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+void addFixtureRows()
+{
+    QTest::addColumn<QString>("path");
+    const QDir sources(QStringLiteral(PALVENOR_SOURCE_DIR));
+    for (const char *folder : {"tests/fuzz_corpus", "tests/data"}) {
+        QDirIterator it(sources.filePath(QLatin1String(folder)), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QTest::newRow(qPrintable(sources.relativeFilePath(path))) << path;
+        }
+    }
 }

@@ -48,6 +48,9 @@ private:
 
 // The path of a file in the tests' data folder.
 QString fixturePath(const QString &name);
+// One data row, column "path", for every decision file among the tests'
+// fixtures and the fuzzer's seeds, named by its path in the sources.
+void addFixtureRows();
 // The whole content of a file, or nothing when it cannot be read.
 QByteArray readBytes(const QString &path);
 bool writeBytes(const QString &path, const QByteArray &bytes);

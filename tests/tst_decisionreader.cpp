@@ -8,7 +8,6 @@
 #include "testsupport.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSlider>
@@ -71,16 +70,7 @@ void TestDecisionReader::initTestCase()
 
 void TestDecisionReader::fileSnapshotMatchesOpenedDecision_data()
 {
-    QTest::addColumn<QString>("path");
-    for (const char *folder : {"/tests/fuzz_corpus", "/tests/data"}) {
-        QDirIterator it(QStringLiteral(PALVENOR_SOURCE_DIR) + QLatin1String(folder), QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            QTest::newRow(qPrintable(QDir(QStringLiteral(PALVENOR_SOURCE_DIR)).relativeFilePath(path)))
-                    << path;
-        }
-    }
+    addFixtureRows();
 }
 
 // Both ways of reading a file, into a page and into a snapshot, give the same

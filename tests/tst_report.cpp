@@ -5,7 +5,6 @@
 #include "testsupport.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -133,16 +132,7 @@ void TestReport::jsonOfExample()
 
 void TestReport::jsonOfEveryFixture_data()
 {
-    QTest::addColumn<QString>("path");
-    for (const char *folder : {"/tests/fuzz_corpus", "/tests/data"}) {
-        QDirIterator it(QStringLiteral(PALVENOR_SOURCE_DIR) + QLatin1String(folder), QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            QTest::newRow(qPrintable(QDir(QStringLiteral(PALVENOR_SOURCE_DIR)).relativeFilePath(path)))
-                    << path;
-        }
-    }
+    addFixtureRows();
 }
 
 // Every fixture the reader takes gives a report of its whole table; every
