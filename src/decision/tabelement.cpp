@@ -197,6 +197,9 @@ TabElement::~TabElement()
     // through their criteria. Delete them while everything they reach is
     // still alive, and keep those notices from leaving the dying decision.
     blockSignals(true);
+    // A decision that is a window of its own loses the focus while the base
+    // class's destructor hides it; the notice must not reach this part of it.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     m_loading = false;
     delete ui->rating_widget;
     // The steps delete the elements they hold out of the table.
