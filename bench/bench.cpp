@@ -521,6 +521,9 @@ int measureAnalysis(const QString &path)
     live->dock()->show();
     settle(watch);
 
+    // From the analysis to the window at rest: the verdict, the dock's
+    // lists and chart, and the painting of all that changed on the window,
+    // the edited cell included.
     QVector<double> recompute;
     RatingElement *cell = decision->options().first()->ratings().first();
     for (int i = 0; i < 21; ++i) {
@@ -528,9 +531,8 @@ int measureAnalysis(const QString &path)
         QElapsedTimer timer;
         timer.start();
         live->refresh();
-        live->dock()->repaint();
-        recompute.append(elapsedMs(timer));
         settle(watch);
+        recompute.append(elapsedMs(timer));
     }
     report("analysis_ms", median(recompute));
 

@@ -12,10 +12,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
@@ -135,7 +138,10 @@ private slots:
     void dockHiddenOnFirstRunAndRemembered();
     void dockShowsRankingAndChanges();
     void hiddenDockIsNotFilled();
+    void dockColumnsHoldWhileEditing();
     void chartDivergesAtZero();
+    void chartRepaintsWhatChanged_data();
+    void chartRepaintsWhatChanged();
     void toolTips_data();
     void toolTips();
 };
@@ -283,6 +289,9 @@ void TestLiveAnalysis::dockHiddenOnFirstRunAndRemembered()
     QVERIFY(QTest::qWaitForWindowExposed(&restored));
     QVERIFY(dock(restored)->isVisible());
     QCOMPARE(restored.dockWidgetArea(dock(restored)), Qt::LeftDockWidgetArea);
+    // Shown by the saved state, the dock has its content from the start.
+    auto *ranking = dock(restored)->findChild<QTreeWidget *>(QStringLiteral("analysis_ranking"));
+    QVERIFY(ranking && ranking->isVisible());
 }
 
 void TestLiveAnalysis::dockShowsRankingAndChanges()
@@ -321,13 +330,54 @@ void TestLiveAnalysis::hiddenDockIsNotFilled()
     window.show();
     openFile(window, fixturePath(QStringLiteral("new-laptop.xml")));
     QTRY_COMPARE(verdict(window)->text(), QStringLiteral("Best: Model A by 18"));
-    auto *ranking = dock(window)->findChild<QTreeWidget *>(QStringLiteral("analysis_ranking"));
-    QCOMPARE(ranking->topLevelItemCount(), 0);
+    // A dock that was never shown has not even made its lists.
+    QVERIFY(!dock(window)->findChild<QTreeWidget *>(QStringLiteral("analysis_ranking")));
     window.currentDecision()->options().at(0)->ratings().at(0)->setValue(5);
     QTRY_COMPARE(verdict(window)->text(), QStringLiteral("Best: Model A by 23"));
-    QCOMPARE(ranking->topLevelItemCount(), 0);
     QTest::keyClick(&window, Qt::Key_F9);
+    auto *ranking = dock(window)->findChild<QTreeWidget *>(QStringLiteral("analysis_ranking"));
+    QVERIFY(ranking);
     QCOMPARE(rows(ranking).first(), QStringLiteral("1. Model A | 23 | +23"));
+
+    // Hidden again, it is left as it was while the decision changes.
+    QTest::keyClick(&window, Qt::Key_F9);
+    QVERIFY(!dock(window)->isVisible());
+    window.currentDecision()->options().at(0)->ratings().at(0)->setValue(4);
+    QTRY_COMPARE(verdict(window)->text(), QStringLiteral("Best: Model A by 18"));
+    QCOMPARE(rows(ranking).first(), QStringLiteral("1. Model A | 23 | +23"));
+    QTest::keyClick(&window, Qt::Key_F9);
+    QCOMPARE(rows(ranking).first(), QStringLiteral("1. Model A | 18 | +18"));
+}
+
+// While one decision is edited the dock's columns only widen, so that the
+// texts and the scroll bar stay put during a drag; another decision gets
+// columns fitted to its own texts.
+void TestLiveAnalysis::dockColumnsHoldWhileEditing()
+{
+    MainWindow window;
+    window.show();
+    dock(window)->show();
+    openFile(window, fixturePath(QStringLiteral("new-laptop.xml")));
+    auto *changes = dock(window)->findChild<QTreeWidget *>(QStringLiteral("analysis_changes"));
+    QTRY_VERIFY(changes->topLevelItemCount() > 0);
+    const QAbstractItemView *view = changes;
+
+    RatingElement *cell = window.currentDecision()->options().at(0)->ratings().at(0);
+    int width = changes->columnWidth(0);
+    bool narrowerTexts = false;
+    for (int value : {-5, -2, 0, 2, 5, 1, -5}) {
+        cell->setValue(value);
+        QCoreApplication::processEvents();
+        QVERIFY2(changes->columnWidth(0) >= width, qPrintable(QString::number(value)));
+        width = changes->columnWidth(0);
+        narrowerTexts = narrowerTexts || view->sizeHintForColumn(0) < width;
+    }
+    QVERIFY(narrowerTexts);
+
+    openFile(window, fixturePath(QStringLiteral("tie-and-dominated.xml")));
+    QTRY_COMPARE(rows(dock(window)->findChild<QTreeWidget *>(QStringLiteral("analysis_ranking"))).size(), 3);
+    QCOMPARE(changes->columnWidth(0),
+             qMax(view->sizeHintForColumn(0), changes->header()->sectionSizeHint(0)));
 }
 
 // Negative contributions stack left of zero, positive ones right of it, in
@@ -358,6 +408,85 @@ void TestLiveAnalysis::chartDivergesAtZero()
     QVERIFY(qAbs((priceB.second - priceB.first) - (weightB.second - weightB.first)) <= 2);
     // Zero lines up: A's positive stack starts where B's does.
     QVERIFY(qAbs(priceA.first - weightB.first) <= 2);
+}
+
+using Contributions = QVector<QVector<int>>;
+
+// A value that leaves the axis where it was repaints the bars it changed
+// and no more; one that moves the axis repaints the chart. Either way, what
+// is on the screen is what a whole new paint gives.
+void TestLiveAnalysis::chartRepaintsWhatChanged_data()
+{
+    QTest::addColumn<Contributions>("contributions");
+    QTest::addColumn<QVector<int>>("best");
+    QTest::addColumn<QVector<int>>("rows"); // the rows painted again; empty: all
+
+    // Before: Price {20, -10, 5}, Weight {-2, 10, 0}; A is best with 18.
+    QTest::newRow("one bar") << Contributions {{20, -10, 8}, {-2, 10, 0}} << QVector<int> {0}
+                             << QVector<int> {2};
+    QTest::newRow("another best") << Contributions {{20, -10, 19}, {-2, 10, 0}} << QVector<int> {2}
+                                  << QVector<int> {0, 2};
+    QTest::newRow("longer negative stack")
+            << Contributions {{20, -12, 5}, {-2, 10, 0}} << QVector<int> {0} << QVector<int> {};
+    QTest::newRow("longer positive stack")
+            << Contributions {{20, -10, 5}, {-2, 10, 16}} << QVector<int> {2} << QVector<int> {};
+    QTest::newRow("nothing") << Contributions {{20, -10, 5}, {-2, 10, 0}} << QVector<int> {0}
+                             << QVector<int> {-1};
+}
+
+void TestLiveAnalysis::chartRepaintsWhatChanged()
+{
+    QFETCH(Contributions, contributions);
+    QFETCH(QVector<int>, best);
+    QFETCH(QVector<int>, rows);
+
+    const QStringList options {QStringLiteral("Model A"), QStringLiteral("Model B"), QStringLiteral("Model C")};
+    const QStringList criteria {QStringLiteral("Price"), QStringLiteral("Weight")};
+    const auto scores = [](const Contributions &values) {
+        QVector<int> sums(values.first().size());
+        for (const QVector<int> &row : values) {
+            for (int o = 0; o < row.size(); ++o)
+                sums[o] += row.at(o);
+        }
+        return sums;
+    };
+    ContributionChart chart;
+    const Contributions before {{20, -10, 5}, {-2, 10, 0}};
+    chart.setData(options, criteria, before, scores(before), {0});
+    chart.resize(chart.sizeHint());
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    QCoreApplication::processEvents();
+
+    struct PaintLog : QObject
+    {
+        QRegion painted;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent *>(event)->region();
+            return false;
+        }
+    } log;
+    chart.installEventFilter(&log);
+    chart.setData(options, criteria, contributions, scores(contributions), best);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+
+    const int rowHeight = chart.fontMetrics().height() + 8;
+    if (rows.isEmpty()) {
+        QCOMPARE(log.painted, QRegion(chart.rect()));
+    } else {
+        QRegion expected;
+        for (int o : rows) {
+            if (o >= 0)
+                expected += QRect(0, 6 + o * rowHeight, chart.width(), rowHeight);
+        }
+        QCOMPARE(log.painted, expected);
+    }
+    const QImage onScreen = chart.screen()->grabWindow(chart.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(onScreen, fresh);
 }
 
 void TestLiveAnalysis::toolTips_data()

@@ -44,10 +44,21 @@ void resizeList(QTreeWidget *list, int rows)
     }
 }
 
-void fitColumns(QTreeWidget *list, int from)
+// Sizes the columns from first on to their texts. With growOnly they only
+// widen: columns that narrowed and widened with each step of a drag would
+// move the texts and the scroll bar to and fro, and paint the list again
+// each time.
+void fitColumns(QTreeWidget *list, int first, bool growOnly)
 {
-    for (int i = from; i < list->columnCount(); ++i)
-        list->resizeColumnToContents(i);
+    for (int i = first; i < list->columnCount(); ++i) {
+        // The tree view's measure, public through its base class.
+        const QAbstractItemView *view = list;
+        int width = qMax(view->sizeHintForColumn(i), list->header()->sectionSizeHint(i));
+        if (growOnly)
+            width = qMax(width, list->columnWidth(i));
+        if (width != list->columnWidth(i))
+            list->setColumnWidth(i, width);
+    }
 }
 
 QString titles(const DecisionSnapshot &snapshot, const QVector<int> &options)
@@ -80,6 +91,21 @@ AnalysisDock::AnalysisDock(QWidget *parent)
     : QDockWidget(tr("Analysis"), parent)
 {
     setObjectName(QStringLiteral("analysisDock"));
+}
+
+void AnalysisDock::setVisible(bool visible)
+{
+    // Before the base class shows the dock, so that it is laid out with its
+    // content from the first frame on.
+    if (visible)
+        ensureContent();
+    QDockWidget::setVisible(visible);
+}
+
+void AnalysisDock::ensureContent()
+{
+    if (m_ranking)
+        return;
     auto *splitter = new QSplitter(Qt::Vertical, this);
     splitter->setChildrenCollapsible(false);
 
@@ -112,6 +138,9 @@ AnalysisDock::AnalysisDock(QWidget *parent)
 
 void AnalysisDock::clear()
 {
+    if (!m_ranking)
+        return;
+    m_titles.clear();
     resizeList(m_ranking, 0);
     resizeList(m_changes, 0);
     m_chart->setData({}, {}, {}, {}, {});
@@ -119,6 +148,15 @@ void AnalysisDock::clear()
 
 void AnalysisDock::showAnalysis(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis)
 {
+    ensureContent();
+    // Another decision, or renamed elements, have texts of other widths.
+    QStringList shown;
+    for (const DecisionSnapshot::Criterion &criterion : snapshot.criteria)
+        shown << criterion.title;
+    for (const DecisionSnapshot::Option &option : snapshot.options)
+        shown << option.title;
+    const bool growOnly = shown == m_titles;
+    m_titles = shown;
     const int optionCount = snapshot.options.size();
     QVector<int> order(optionCount);
     std::iota(order.begin(), order.end(), 0);
@@ -148,7 +186,7 @@ void AnalysisDock::showAnalysis(const DecisionSnapshot &snapshot, const Decision
                 item->setFont(column, font);
         }
     }
-    fitColumns(m_ranking, 1);
+    fitColumns(m_ranking, 1, growOnly);
 
     QStringList optionTitles;
     for (const DecisionSnapshot::Option &option : snapshot.options)
@@ -189,5 +227,5 @@ void AnalysisDock::showAnalysis(const DecisionSnapshot &snapshot, const Decision
                                              : titles(snapshot, change.best));
         item->setTextAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
     }
-    fitColumns(m_changes, 0);
+    fitColumns(m_changes, 0, growOnly);
 }

@@ -21,10 +21,18 @@ public:
     void showAnalysis(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis);
     void clear();
 
+    void setVisible(bool visible) override;
+
 private:
-    QTreeWidget *m_ranking;
-    ContributionChart *m_chart;
-    QTreeWidget *m_changes;
+    // The lists and the chart are made when the dock is first shown: most
+    // sessions never show it, and start-up should not pay for them.
+    void ensureContent();
+
+    QTreeWidget *m_ranking = nullptr;
+    ContributionChart *m_chart = nullptr;
+    QTreeWidget *m_changes = nullptr;
+    // The titles of the decision shown, to tell another one apart.
+    QStringList m_titles;
 };
 
 #endif // ANALYSISDOCK_H

@@ -33,15 +33,39 @@ void ContributionChart::setData(const QStringList &options, const QStringList &c
                                 const QVector<QVector<int>> &contributions, const QVector<int> &scores,
                                 const QVector<int> &best)
 {
-    const bool resized = options.size() != m_options.size() || criteria.size() != m_criteria.size();
+    const bool sameShape = options.size() == m_options.size() && criteria.size() == m_criteria.size();
+    const bool sameTitles = sameShape && options == m_options && criteria == m_criteria;
+    const QVector<QVector<int>> oldContributions = m_contributions;
+    const QVector<int> oldScores = m_scores;
+    const QVector<int> oldBest = m_best;
+    const int oldZeroX = m_zeroX;
+    const double oldScale = m_scale;
+    const int oldLongestRight = m_longestRight;
+
     m_options = options;
     m_criteria = criteria;
     m_contributions = contributions;
     m_scores = scores;
     m_best = best;
-    if (resized)
+    if (!sameTitles)
+        m_labelWidth = measureLabelWidth();
+    layoutSegments();
+    if (!sameShape)
         updateGeometry();
-    update();
+
+    // While only values change and the axis stays where it was, only the
+    // bars whose values changed are painted again.
+    if (!sameTitles || m_zeroX != oldZeroX || m_scale != oldScale || m_longestRight != oldLongestRight) {
+        update();
+        return;
+    }
+    for (int o = 0; o < m_options.size(); ++o) {
+        bool changed = m_scores.at(o) != oldScores.at(o) || m_best.contains(o) != oldBest.contains(o);
+        for (int c = 0; c < m_contributions.size() && !changed; ++c)
+            changed = m_contributions.at(c).at(o) != oldContributions.at(c).at(o);
+        if (changed)
+            update(rowRect(o));
+    }
 }
 
 QBrush ContributionChart::criterionBrush(int criterion)
@@ -57,7 +81,7 @@ int ContributionChart::rowHeight() const
     return fontMetrics().height() + 8;
 }
 
-int ContributionChart::labelWidth() const
+int ContributionChart::measureLabelWidth() const
 {
     const QFontMetrics metrics = fontMetrics();
     int widest = 0;
@@ -73,15 +97,15 @@ QSize ContributionChart::sizeHint() const
     const int legendRows = m_criteria.size();
     const int height = 2 * Margin + m_options.size() * rowHeight() + (legendRows > 0 ? Margin : 0) +
             legendRows * (fontMetrics().height() + 4);
-    return QSize(labelWidth() + 260, qMax(height, rowHeight()));
+    return QSize(m_labelWidth + 260, qMax(height, rowHeight()));
 }
 
 QSize ContributionChart::minimumSizeHint() const
 {
-    return QSize(labelWidth() + 120, sizeHint().height());
+    return QSize(m_labelWidth + 120, sizeHint().height());
 }
 
-QVector<ContributionChart::Segment> ContributionChart::layoutSegments(int *zeroX, double *scale) const
+void ContributionChart::layoutSegments()
 {
     // The scale fits the longest negative and the longest positive stack.
     int mostNegative = 0;
@@ -96,13 +120,13 @@ QVector<ContributionChart::Segment> ContributionChart::layoutSegments(int *zeroX
         mostNegative = qMin(mostNegative, negative);
         mostPositive = qMax(mostPositive, positive);
     }
-    const int left = Margin + labelWidth() + Margin;
+    const int left = Margin + m_labelWidth + Margin;
     const int plotWidth = qMax(20, width() - left - ScoreWidth - Margin);
     const int span = qMax(1, mostPositive - mostNegative);
-    *scale = double(plotWidth) / span;
-    *zeroX = left + int(std::lround(-mostNegative * *scale));
+    m_scale = double(plotWidth) / span;
+    m_zeroX = left + int(std::lround(-mostNegative * m_scale));
 
-    QVector<Segment> segments;
+    m_segments.clear();
     const int row = rowHeight();
     for (int o = 0; o < m_options.size(); ++o) {
         const int top = Margin + o * row + 3;
@@ -116,18 +140,41 @@ QVector<ContributionChart::Segment> ContributionChart::layoutSegments(int *zeroX
             // Both edges from the running sums, so that segments meet exactly.
             int from, to;
             if (value < 0) {
-                from = *zeroX + int(std::lround((negativeEnd + value) * *scale));
-                to = *zeroX + int(std::lround(negativeEnd * *scale));
+                from = m_zeroX + int(std::lround((negativeEnd + value) * m_scale));
+                to = m_zeroX + int(std::lround(negativeEnd * m_scale));
                 negativeEnd += value;
             } else {
-                from = *zeroX + int(std::lround(positiveEnd * *scale));
-                to = *zeroX + int(std::lround((positiveEnd + value) * *scale));
+                from = m_zeroX + int(std::lround(positiveEnd * m_scale));
+                to = m_zeroX + int(std::lround((positiveEnd + value) * m_scale));
                 positiveEnd += value;
             }
-            segments.append({QRect(from, top, qMax(1, to - from), height), c, o});
+            m_segments.append({QRect(from, top, qMax(1, to - from), height), c, o});
         }
     }
-    return segments;
+    m_longestRight = m_zeroX;
+    for (const Segment &segment : qAsConst(m_segments))
+        m_longestRight = qMax(m_longestRight, segment.rect.right());
+}
+
+QRect ContributionChart::rowRect(int option) const
+{
+    return QRect(0, Margin + option * rowHeight(), width(), rowHeight());
+}
+
+void ContributionChart::resizeEvent(QResizeEvent *event)
+{
+    layoutSegments();
+    QWidget::resizeEvent(event);
+}
+
+void ContributionChart::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange) {
+        m_labelWidth = measureLabelWidth();
+        layoutSegments();
+        updateGeometry();
+    }
+    QWidget::changeEvent(event);
 }
 
 void ContributionChart::paintEvent(QPaintEvent *event)
@@ -142,9 +189,9 @@ void ContributionChart::paintEvent(QPaintEvent *event)
         return;
     }
 
-    int zeroX = 0;
-    double scale = 1;
-    const QVector<Segment> segments = layoutSegments(&zeroX, &scale);
+    const int zeroX = m_zeroX;
+    const double scale = m_scale;
+    const QVector<Segment> &segments = m_segments;
     const int row = rowHeight();
     // In a scroll area only a part is shown; big tables have thousands of
     // segments.
@@ -155,7 +202,7 @@ void ContributionChart::paintEvent(QPaintEvent *event)
     // Option titles, the best ones in bold.
     QFont bold = font();
     bold.setBold(true);
-    const int titleWidth = labelWidth();
+    const int titleWidth = m_labelWidth;
     for (int o = firstRow; o <= lastRow; ++o) {
         const QRect label(Margin, Margin + o * row, titleWidth, row);
         painter.setFont(m_best.contains(o) ? bold : font());
@@ -183,9 +230,7 @@ void ContributionChart::paintEvent(QPaintEvent *event)
     const int plotBottom = Margin + m_options.size() * row;
     painter.setPen(text);
     painter.drawLine(zeroX, Margin, zeroX, plotBottom);
-    int longestRight = zeroX;
-    for (const Segment &segment : segments)
-        longestRight = qMax(longestRight, segment.rect.right());
+    const int longestRight = m_longestRight;
     for (int o = firstRow; o <= lastRow; ++o) {
         const int top = Margin + o * row;
         const int x = zeroX + int(std::lround(m_scores.at(o) * scale));
@@ -224,9 +269,7 @@ bool ContributionChart::event(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
-        int zeroX = 0;
-        double scale = 1;
-        for (const Segment &segment : layoutSegments(&zeroX, &scale)) {
+        for (const Segment &segment : qAsConst(m_segments)) {
             if (segment.rect.contains(help->pos())) {
                 QToolTip::showText(
                         help->globalPos(),

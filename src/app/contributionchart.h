@@ -31,6 +31,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
@@ -42,14 +44,24 @@ private:
     };
 
     int rowHeight() const;
-    int labelWidth() const;
-    QVector<Segment> layoutSegments(int *zeroX, double *scale) const;
+    int measureLabelWidth() const;
+    // Places the segments for the current data, size and font.
+    void layoutSegments();
+    QRect rowRect(int option) const;
 
     QStringList m_options;
     QStringList m_criteria;
     QVector<QVector<int>> m_contributions;
     QVector<int> m_scores;
     QVector<int> m_best;
+
+    // The layout, kept between paints: a drag repaints the chart many times
+    // a second, mostly a few of its bars.
+    int m_labelWidth = 0;
+    int m_zeroX = 0;
+    double m_scale = 1;
+    int m_longestRight = 0; // where the scores are written
+    QVector<Segment> m_segments;
 };
 
 #endif // CONTRIBUTIONCHART_H
