@@ -50,6 +50,9 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#ifdef Q_OS_LINUX
+#include <sched.h>
+#endif
 #include <cstdio>
 #include <functional>
 
@@ -712,6 +715,45 @@ bool runChild(const QStringList &arguments, const QString &workDir, QMap<QString
     return true;
 }
 
+// Keeps this process, and the processes it starts, on its last processor
+// while it lives.
+class StartupProcessor
+{
+public:
+    StartupProcessor()
+    {
+#ifdef Q_OS_LINUX
+        m_saved = sched_getaffinity(0, sizeof m_previous, &m_previous) == 0;
+        if (!m_saved)
+            return;
+        int last = -1;
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (CPU_ISSET(cpu, &m_previous))
+                last = cpu;
+        }
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(last, &one);
+        sched_setaffinity(0, sizeof one, &one);
+#endif
+    }
+    ~StartupProcessor()
+    {
+#ifdef Q_OS_LINUX
+        if (m_saved)
+            sched_setaffinity(0, sizeof m_previous, &m_previous);
+#endif
+    }
+    StartupProcessor(const StartupProcessor &) = delete;
+    StartupProcessor &operator=(const StartupProcessor &) = delete;
+
+private:
+#ifdef Q_OS_LINUX
+    cpu_set_t m_previous;
+    bool m_saved = false;
+#endif
+};
+
 // Milliseconds from starting a process to its "painted" line.
 double startupMs(const QString &mode, const QString &workDir)
 {
@@ -776,14 +818,23 @@ int runDriver(const Options &options)
 
     QVector<double> bare;
     QVector<double> full;
-    for (int run = 0; run < options.startupRuns; ++run) {
-        std::fprintf(stderr, "start-up, run %d of %d\n", run + 1, options.startupRuns);
-        // Alternated, so that a busy moment of the machine hits both alike.
-        bare.append(startupMs(QStringLiteral("bare"), workDir.path()));
-        full.append(startupMs(QStringLiteral("main"), workDir.path()));
+    QVector<double> ratios;
+    {
+        // Both on one processor: on a shared machine, which processors a
+        // start-up is spread over moves the figures more than the program.
+        const StartupProcessor pinned;
+        for (int run = 0; run < options.startupRuns; ++run) {
+            std::fprintf(stderr, "start-up, run %d of %d\n", run + 1, options.startupRuns);
+            // In pairs, so that a busy moment of the machine hits both alike.
+            bare.append(startupMs(QStringLiteral("bare"), workDir.path()));
+            full.append(startupMs(QStringLiteral("main"), workDir.path()));
+            if (bare.last() > 0 && full.last() > 0)
+                ratios.append(full.last() / bare.last());
+        }
     }
     const double bareMs = median(bare);
     const double fullMs = median(full);
+    const double startupRatio = ratios.isEmpty() ? -1 : median(ratios);
 
     auto value = [&](int size, const char *key) {
         return results.contains(size) ? results[size].value(QLatin1String(key), -1) : -1;
@@ -856,10 +907,10 @@ int runDriver(const Options &options)
     QStringList startup {QStringLiteral("start-up to first paint, ms")};
     startup.append(QStringLiteral("MainWindow %1").arg(figure(fullMs)));
     startup.append(QStringLiteral("QMainWindow %1").arg(figure(bareMs)));
-    startup.append(QStringLiteral("ratio %1").arg(QString::number(fullMs / bareMs, 'f', 2)));
+    startup.append(QStringLiteral("ratio %1").arg(QString::number(startupRatio, 'f', 2)));
     while (startup.size() < header.size() - 2)
         startup.append(QString());
-    startup << QStringLiteral("ratio <= 1.5") << met(fullMs > 0 && bareMs > 0 && fullMs <= 1.5 * bareMs);
+    startup << QStringLiteral("ratio <= 1.5") << met(startupRatio > 0 && startupRatio <= 1.5);
     // The start-up row spans the size columns; it only fits where there are three of them.
     table.append(startup.mid(0, header.size()));
 

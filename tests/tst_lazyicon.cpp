@@ -1,9 +1,15 @@
+#include "deferrediconengine.h"
 #include "lazyiconengine.h"
 
 #include <QApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QMap>
+#include <QRegularExpression>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The icon that decodes a size only when asked for it must show exactly what
@@ -19,6 +25,9 @@ private slots:
     void offersEverySize();
     void paintsAtTheDevicesDensity();
     void brokenFileGivesNullPictures();
+    void deferredMatchesQtsOwnEngine_data();
+    void deferredMatchesQtsOwnEngine();
+    void deferredReadsNothingUntilAsked();
 };
 
 void tst_LazyIcon::initTestCase()
@@ -109,6 +118,120 @@ void tst_LazyIcon::brokenFileGivesNullPictures()
     const QIcon notIco(new LazyIconEngine(QStringLiteral(":/images/scale.png")));
     QVERIFY(notIco.availableSizes().isEmpty());
     QVERIFY(notIco.pixmap(QSize(32, 32)).isNull());
+}
+
+using FileList = QList<QPair<QString, QSize>>;
+
+namespace {
+
+QString engineKey(const QIcon &icon)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << icon;
+    QDataStream in(bytes);
+    QString key;
+    in >> key;
+    return key;
+}
+
+} // namespace
+
+// The style's own pictures, grouped as the style makes its icons of them:
+// one icon a name, one file a size.
+void tst_LazyIcon::deferredMatchesQtsOwnEngine_data()
+{
+    QTest::addColumn<FileList>("files");
+    QTest::addColumn<bool>("onState"); // the second half added as the "on" state
+
+    const QDir folder(QStringLiteral(":/qt-project.org/styles/commonstyle/images"));
+    const QRegularExpression sized(QStringLiteral("^(.*)-(\\d+)\\.png$"));
+    QMap<QString, FileList> icons;
+    const QStringList names = folder.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    for (const QString &name : names) {
+        const QRegularExpressionMatch match = sized.match(name);
+        if (match.hasMatch()) {
+            const int side = match.captured(2).toInt();
+            icons[match.captured(1)].append({folder.filePath(name), QSize(side, side)});
+        } else {
+            icons[name].append({folder.filePath(name), QSize()});
+        }
+    }
+    QVERIFY(icons.size() > 20);
+    for (auto it = icons.cbegin(); it != icons.cend(); ++it)
+        QTest::newRow(qPrintable(it.key())) << it.value() << false;
+    // Mixed states and a file without its size.
+    const FileList mixed {{folder.filePath(QStringLiteral("dirclosed-16.png")), QSize(16, 16)},
+                          {folder.filePath(QStringLiteral("dirclosed-32.png")), QSize()},
+                          {folder.filePath(QStringLiteral("diropen-16.png")), QSize(16, 16)},
+                          {folder.filePath(QStringLiteral("diropen-128.png")), QSize()}};
+    QTest::newRow("folder, open when on") << mixed << true;
+    QTest::newRow("a file that is not there")
+            << FileList {{QStringLiteral(":/no/such/picture-16.png"), QSize(16, 16)},
+                         {folder.filePath(QStringLiteral("stop-32.png")), QSize(32, 32)}}
+            << false;
+}
+
+void tst_LazyIcon::deferredMatchesQtsOwnEngine()
+{
+    QFETCH(FileList, files);
+    QFETCH(bool, onState);
+
+    QIcon theirs;
+    QIcon mine(new DeferredIconEngine);
+    for (int i = 0; i < files.size(); ++i) {
+        const QIcon::State state = onState && i >= files.size() / 2 ? QIcon::On : QIcon::Off;
+        theirs.addFile(files.at(i).first, files.at(i).second, QIcon::Normal, state);
+        mine.addFile(files.at(i).first, files.at(i).second, QIcon::Normal, state);
+    }
+    // This test links no icon plugin of ours: theirs is Qt's own engine.
+    QCOMPARE(engineKey(theirs), QStringLiteral("QPixmapIconEngine"));
+
+    QCOMPARE(mine.isNull(), theirs.isNull());
+    for (QIcon::State state : {QIcon::Off, QIcon::On}) {
+        QCOMPARE(mine.availableSizes(QIcon::Normal, state), theirs.availableSizes(QIcon::Normal, state));
+        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+            for (int side : {8, 13, 16, 24, 32, 48, 64, 100, 128, 256}) {
+                const QSize asked(side, side);
+                const QByteArray where = QStringLiteral("mode %1, state %2, size %3")
+                                                 .arg(int(mode))
+                                                 .arg(int(state))
+                                                 .arg(side)
+                                                 .toLatin1();
+                QVERIFY2(mine.actualSize(asked, mode, state) == theirs.actualSize(asked, mode, state),
+                         where.constData());
+                const QImage a = mine.pixmap(asked, mode, state).toImage().convertToFormat(QImage::Format_ARGB32);
+                const QImage b = theirs.pixmap(asked, mode, state).toImage().convertToFormat(QImage::Format_ARGB32);
+                QVERIFY2(a == b, where.constData());
+            }
+        }
+    }
+}
+
+// Made, copied and asked whether it is empty, the icon has read no picture;
+// drawn, it reads the one it draws.
+void tst_LazyIcon::deferredReadsNothingUntilAsked()
+{
+    // A file that exists but is no picture: reading it would fail, so an
+    // icon that still has its size has not read it.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString fake = folder.filePath(QStringLiteral("fake-16.png"));
+    const QString real = QStringLiteral(":/qt-project.org/styles/commonstyle/images/stop-32.png");
+    {
+        QFile file(fake);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a picture");
+    }
+    QIcon icon(new DeferredIconEngine);
+    icon.addFile(fake, QSize(16, 16));
+    icon.addFile(real, QSize(32, 32));
+    const QIcon copy = icon;
+    QVERIFY(!copy.isNull());
+    QCOMPARE(icon.availableSizes(), (QList<QSize> {QSize(16, 16), QSize(32, 32)}));
+    // Drawn at 16, the unreadable picture is dropped for the next best one.
+    QCOMPARE(icon.pixmap(QSize(16, 16)).size(), QSize(16, 16));
+    QCOMPARE(icon.availableSizes(), (QList<QSize> {QSize(32, 32)}));
 }
 
 QTEST_MAIN(tst_LazyIcon)

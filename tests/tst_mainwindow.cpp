@@ -8,7 +8,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDataStream>
+#include <QImageReader>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -82,8 +85,11 @@ private slots:
     void initTestCase();
     void init();
 
+    // First: it looks at what the process has loaded so far.
+    void firstShowLoadsNoImagePlugin();
     void identity();
     void menusAndToolBar();
+    void iconsDecodeWhenDrawn();
     void actions_data();
     void actions();
     void statusBarNotice();
@@ -114,6 +120,46 @@ void TestMainWindow::init()
 {
     QSettings settings;
     settings.clear();
+}
+
+// The window's first show draws its icons without a single image plugin:
+// finding a reader by trying them all would load every one of them (and
+// the SVG library), a good part of the start-up.
+void TestMainWindow::firstShowLoadsNoImagePlugin()
+{
+    const auto loaded = [] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        if (!maps.open(QIODevice::ReadOnly))
+            return QByteArray();
+        return maps.readAll();
+    };
+    if (loaded().isEmpty())
+        QSKIP("this system shows no map of the process");
+    if (loaded().contains("/imageformats/"))
+        QSKIP("image plugins were loaded before this test");
+
+    MainWindow window;
+    auto *toolBar = window.findChild<QToolBar *>();
+    auto *button = qobject_cast<QToolButton *>(
+            toolBar->widgetForAction(window.findChild<QAction *>(QStringLiteral("actionNew"))));
+    QVERIFY(button);
+    struct PaintSeen : QObject
+    {
+        bool seen = false;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            seen = seen || event->type() == QEvent::Paint;
+            return false;
+        }
+    } paint;
+    button->installEventFilter(&paint);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(paint.seen);
+    QVERIFY(!button->icon().pixmap(button->iconSize()).isNull());
+    const QByteArray maps = loaded();
+    QVERIFY2(!maps.contains("/imageformats/"), maps.constData());
+    QVERIFY(!maps.contains("Svg.so"));
 }
 
 void TestMainWindow::identity()
@@ -166,6 +212,44 @@ void TestMainWindow::menusAndToolBar()
             listed << action->text();
     }
     QCOMPARE(listed, QStringList({"Analysis", "Tool bar"}));
+}
+
+// The form's icons come from Windows icon files of up to eight sizes each;
+// making the window reads only their directories, and drawing one decodes
+// the size drawn, as Qt's own decoding of that size shows it.
+void TestMainWindow::iconsDecodeWhenDrawn()
+{
+    MainWindow window;
+    const auto engineOf = [](const QIcon &icon) {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << icon;
+        QDataStream in(bytes);
+        QString key;
+        in >> key;
+        return key;
+    };
+    int icons = 0;
+    const QList<QAction *> actions = window.findChildren<QAction *>();
+    for (QAction *action : actions) {
+        if (action->icon().isNull())
+            continue;
+        ++icons;
+        QCOMPARE(engineOf(action->icon()), QStringLiteral("LazyIconEngine"));
+    }
+    QCOMPARE(icons, 7);
+
+    const QString file = QStringLiteral(":/images/roll.ico");
+    const QIcon icon(file);
+    QCOMPARE(engineOf(icon), QStringLiteral("LazyIconEngine"));
+    QImageReader reader(file, "ico");
+    QVERIFY(reader.imageCount() > 1);
+    for (int i = 0; i < reader.imageCount(); ++i) {
+        QVERIFY(reader.jumpToImage(i));
+        const QImage theirs = reader.read().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(icon.availableSizes().contains(theirs.size()));
+        QCOMPARE(icon.pixmap(theirs.size()).toImage().convertToFormat(QImage::Format_ARGB32), theirs);
+    }
 }
 
 void TestMainWindow::actions_data()

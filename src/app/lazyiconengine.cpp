@@ -1,9 +1,11 @@
 #include "lazyiconengine.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyle>
 #include <QStyleOption>
 #include <QtEndian>
@@ -13,9 +15,10 @@
 namespace {
 
 // A Windows icon file starts with a six-byte header (0, type 1, count) and
-// one sixteen-byte directory entry per image; its first two bytes are the
-// width and height, where 0 stands for 256.
-QList<QSize> readDirectory(const QString &fileName)
+// one sixteen-byte directory entry per image: width and height (0 standing
+// for 256) in its first two bytes, the image's length at byte 8 and its
+// place in the file at byte 12.
+QVector<LazyIconEngine::Entry> readDirectory(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
@@ -30,20 +33,51 @@ QList<QSize> readDirectory(const QString &fileName)
     const QByteArray directory = file.read(16 * count);
     if (directory.size() < 16 * count)
         return {};
-    QList<QSize> sizes;
+    QVector<LazyIconEngine::Entry> entries;
     for (int i = 0; i < count; ++i) {
         const auto *entry = reinterpret_cast<const uchar *>(directory.constData()) + 16 * i;
-        sizes.append(QSize(entry[0] == 0 ? 256 : entry[0], entry[1] == 0 ? 256 : entry[1]));
+        entries.append({QSize(entry[0] == 0 ? 256 : entry[0], entry[1] == 0 ? 256 : entry[1]),
+                        qFromLittleEndian<quint32>(entry + 12), qFromLittleEndian<quint32>(entry + 8)});
     }
-    return sizes;
+    return entries;
+}
+
+// The 32-bit pictures of an icon file, as Qt's reader reads them: rows of
+// blue, green, red and alpha from the bottom up after a 40-byte header, the
+// alpha channel standing in for the mask that follows them. Anything else
+// gives a null image and is left to Qt's reader.
+QImage decodeTrueColour(const QByteArray &data, const QSize &size)
+{
+    constexpr int HeaderSize = 40;
+    if (data.size() < HeaderSize)
+        return {};
+    const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
+    const quint16 bitCount = qFromLittleEndian<quint16>(bytes + 14);
+    const quint32 compression = qFromLittleEndian<quint32>(bytes + 16);
+    const int stride = size.width() * 4;
+    if (bitCount != 32 || compression != 0 || data.size() < HeaderSize + stride * size.height())
+        return {};
+    QImage image(size, QImage::Format_ARGB32);
+    if (image.isNull())
+        return {};
+    const uchar *row = bytes + HeaderSize;
+    for (int y = size.height() - 1; y >= 0; --y, row += stride) {
+        auto *pixel = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            pixel[x] = qRgba(row[4 * x + 2], row[4 * x + 1], row[4 * x], row[4 * x + 3]);
+    }
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace
 
 LazyIconEngine::LazyIconEngine(const QString &fileName)
     : m_fileName(fileName)
-    , m_sizes(readDirectory(fileName))
-{ }
+    , m_entries(readDirectory(fileName))
+{
+    for (const Entry &entry : qAsConst(m_entries))
+        m_sizes.append(entry.size);
+}
 
 void LazyIconEngine::addFile(const QString &fileName, const QSize &size, QIcon::Mode mode, QIcon::State state)
 {
@@ -54,8 +88,10 @@ void LazyIconEngine::addFile(const QString &fileName, const QSize &size, QIcon::
     if (fileName == m_fileName || !m_sizes.isEmpty())
         return;
     m_fileName = fileName;
-    m_sizes = readDirectory(fileName);
-    m_decoded.clear();
+    m_entries = readDirectory(fileName);
+    m_sizes.clear();
+    for (const Entry &entry : qAsConst(m_entries))
+        m_sizes.append(entry.size);
 }
 
 int LazyIconEngine::entryFor(const QSize &size) const
@@ -79,14 +115,38 @@ int LazyIconEngine::entryFor(const QSize &size) const
 
 QPixmap LazyIconEngine::decoded(int entry)
 {
-    auto found = m_decoded.constFind(entry);
-    if (found != m_decoded.constEnd())
-        return found.value();
-    QImageReader reader(m_fileName, "ico");
-    QPixmap pixmap;
-    if (reader.jumpToImage(entry))
-        pixmap = QPixmap::fromImage(reader.read());
-    m_decoded.insert(entry, pixmap);
+    // Shared by every icon of the same file: a big table has thousands of
+    // buttons with the same icon.
+    const QString key = QStringLiteral("palvenor_ico:%1:%2").arg(m_fileName).arg(entry);
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached))
+        return cached;
+    // Qt's readers are found and loaded as plugins, which a window's first
+    // paint feels: the common pictures are read here, the rest by Qt.
+    QImage image;
+    QFile file(m_fileName);
+    const Entry &where = m_entries.at(entry);
+    if (file.open(QIODevice::ReadOnly) && file.seek(where.offset)) {
+        QByteArray data = file.read(where.length);
+        if (data.startsWith("\x89PNG\r\n\x1a\n")) {
+            QBuffer buffer(&data);
+            QImageReader reader(&buffer, "png");
+            // The built-in reader, without asking every plugin first.
+            reader.setAutoDetectImageFormat(false);
+            image = reader.read();
+        } else {
+            image = decodeTrueColour(data, where.size);
+        }
+    }
+    if (image.isNull()) {
+        QImageReader reader(m_fileName, "ico");
+        // Only the ICO reader: finding one otherwise loads every image plugin.
+        reader.setAutoDetectImageFormat(false);
+        if (reader.jumpToImage(entry))
+            image = reader.read();
+    }
+    const QPixmap pixmap = QPixmap::fromImage(image);
+    QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 

@@ -1,12 +1,12 @@
 #ifndef LAZYICONENGINE_H
 #define LAZYICONENGINE_H
 
-#include <QHash>
 #include <QIconEngine>
 #include <QList>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <QVector>
 
 // An icon from a Windows icon file that decodes each of its sizes only when
 // the icon is first drawn at that size. Qt's own engine decodes every size
@@ -15,6 +15,14 @@
 class LazyIconEngine : public QIconEngine
 {
 public:
+    // One picture of the file, as its directory lists it.
+    struct Entry
+    {
+        QSize size;
+        quint32 offset;
+        quint32 length;
+    };
+
     explicit LazyIconEngine(const QString &fileName);
 
     void addFile(const QString &fileName, const QSize &size, QIcon::Mode mode, QIcon::State state) override;
@@ -36,9 +44,9 @@ private:
     QList<QSize> sizes(QIcon::Mode mode, QIcon::State state) const;
 
     QString m_fileName;
-    // The sizes of the file's entries, in file order, read from its directory.
+    // The file's pictures and their sizes, in file order, from its directory.
+    QVector<Entry> m_entries;
     QList<QSize> m_sizes;
-    QHash<int, QPixmap> m_decoded;
 };
 
 #endif // LAZYICONENGINE_H

@@ -33,6 +33,10 @@
 #include <QTabBar>
 #include <QUndoGroup>
 #include <QUndoStack>
+#include <QtPlugin>
+
+// Before the form makes the actions' icons.
+Q_IMPORT_PLUGIN(LazyIconPlugin)
 
 namespace {
 
