@@ -34,6 +34,16 @@ ModalScript &ModalScript::press(QMessageBox::StandardButton button)
     });
 }
 
+void selectFileIn(QFileDialog *dialog, const QString &path)
+{
+    // The dialog leaves the name field alone while that field has the
+    // focus, which it gets once the dialog's window is activated: sooner
+    // or later than this script, as the machine goes.
+    if (QWidget *focus = dialog->focusWidget())
+        focus->clearFocus();
+    dialog->selectFile(path);
+}
+
 ModalScript &ModalScript::chooseFile(const QString &path)
 {
     return then([path](QWidget *widget) {
@@ -47,7 +57,7 @@ ModalScript &ModalScript::chooseFile(const QString &path)
             dialog->reject();
             return;
         }
-        dialog->selectFile(path);
+        selectFileIn(dialog, path);
         // Accepting may ask whether to replace an existing file; that box
         // must open outside this timer's slot, or the script could never
         // answer it.

@@ -10,7 +10,12 @@
 #include <deque>
 #include <functional>
 
+class QFileDialog;
 class QWidget;
+
+// Puts path into a file dialog's name field, whether or not the field has
+// the focus yet.
+void selectFileIn(QFileDialog *dialog, const QString &path);
 
 // Answers the modal dialogs and message boxes that a test triggers, in the
 // order they appear, and records what each one said. Arm it before the call

@@ -776,7 +776,7 @@ private:
             ModalScript confirmation;
             if (replace != QMessageBox::NoButton)
                 confirmation.press(replace);
-            dialog->selectFile(path);
+            selectFileIn(dialog, path);
             static_cast<QDialog *>(dialog)->accept(); // protected in QFileDialog
             if (!confirmation.finished())
                 m_nestedProblems
