@@ -4,6 +4,7 @@
 #include "headelement.h"
 #include "liveanalysis.h"
 #include "mainwindow.h"
+#include "plaintextdelegate.h"
 #include "ratingelement.h"
 #include "startup.h"
 #include "tabelement.h"
@@ -142,6 +143,9 @@ private slots:
     void chartDivergesAtZero();
     void chartRepaintsWhatChanged_data();
     void chartRepaintsWhatChanged();
+    void chartAxisHoldsForOneDecision();
+    void listTextPaintsAsTheStyleDoes_data();
+    void listTextPaintsAsTheStyleDoes();
     void toolTips_data();
     void toolTips();
 };
@@ -432,6 +436,12 @@ void TestLiveAnalysis::chartRepaintsWhatChanged_data()
             << Contributions {{20, -10, 5}, {-2, 10, 16}} << QVector<int> {2} << QVector<int> {};
     QTest::newRow("nothing") << Contributions {{20, -10, 5}, {-2, 10, 0}} << QVector<int> {0}
                              << QVector<int> {-1};
+    // The axis holds while the same decision is edited: shorter stacks at
+    // either end move nothing else.
+    QTest::newRow("shorter negative stack")
+            << Contributions {{20, -4, 5}, {-2, 10, 0}} << QVector<int> {0} << QVector<int> {1};
+    QTest::newRow("shorter positive stack")
+            << Contributions {{8, -10, 5}, {-2, 10, 0}} << QVector<int> {0} << QVector<int> {0};
 }
 
 void TestLiveAnalysis::chartRepaintsWhatChanged()
@@ -487,6 +497,103 @@ void TestLiveAnalysis::chartRepaintsWhatChanged()
     const QImage onScreen = chart.screen()->grabWindow(chart.winId()).toImage().convertToFormat(QImage::Format_RGB32);
     const QImage fresh = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(onScreen, fresh);
+}
+
+// The axis that held while one decision was edited is fitted anew for
+// another decision (other titles).
+void TestLiveAnalysis::chartAxisHoldsForOneDecision()
+{
+    const QStringList options {QStringLiteral("Model A"), QStringLiteral("Model B")};
+    const QStringList renamed {QStringLiteral("Model A"), QStringLiteral("Model C")};
+    const QStringList criteria {QStringLiteral("Price"), QStringLiteral("Weight")};
+    const QVector<QVector<int>> wide {{20, -10}, {-2, 10}};
+    const QVector<QVector<int>> narrow {{4, -2}, {-2, 2}};
+    const auto picture = [&](const QVector<QPair<QStringList, QVector<QVector<int>>>> &steps) {
+        ContributionChart chart;
+        chart.resize(400, 200);
+        for (const auto &step : steps) {
+            QVector<int> scores {0, 0};
+            for (const QVector<int> &row : step.second) {
+                scores[0] += row.at(0);
+                scores[1] += row.at(1);
+            }
+            chart.setData(step.first, criteria, step.second, scores, {0});
+        }
+        return chart.grab().toImage();
+    };
+    const QImage fitted = picture({{renamed, narrow}});
+    QVERIFY(picture({{options, wide}, {options, narrow}}) != picture({{options, narrow}}));
+    QCOMPARE(picture({{options, wide}, {renamed, narrow}}), fitted);
+}
+
+// The dock's lists paint their text themselves, measured once; what they
+// paint is what the style paints.
+void TestLiveAnalysis::listTextPaintsAsTheStyleDoes_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("focus");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("plain") << 420 << false << false << false << false;
+    QTest::newRow("bold") << 420 << true << false << false << false;
+    QTest::newRow("too narrow, elided") << 150 << false << false << false << false;
+    QTest::newRow("current item with focus") << 420 << false << true << false << false;
+    QTest::newRow("right to left") << 420 << false << false << true << false;
+    QTest::newRow("dark palette, focus") << 300 << true << true << false << true;
+}
+
+void TestLiveAnalysis::listTextPaintsAsTheStyleDoes()
+{
+    QFETCH(int, width);
+    QFETCH(bool, bold);
+    QFETCH(bool, focus);
+    QFETCH(bool, rightToLeft);
+    QFETCH(bool, dark);
+
+    bool focused = false;
+    const auto picture = [&](bool ours) {
+        QTreeWidget list;
+        list.setHeaderLabels({QStringLiteral("Nearest change"), QStringLiteral("Score")});
+        list.setRootIsDecorated(false);
+        list.setSelectionMode(QAbstractItemView::NoSelection);
+        list.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        if (dark) {
+            QPalette palette = list.palette();
+            palette.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+            palette.setColor(QPalette::Text, QColor(0xe0, 0xe0, 0xe0));
+            palette.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+            list.setPalette(palette);
+        }
+        if (ours)
+            list.setItemDelegate(new PlainTextDelegate(&list));
+        for (const QString &text : {QStringLiteral("Importance of Price: 5 → 2"),
+                                    QStringLiteral("Ünicöde € for Model A: -2 → 1"),
+                                    QStringLiteral("Price for a very long option title indeed: 4 → 0")}) {
+            auto *item = new QTreeWidgetItem(&list, {text, QStringLiteral("-17")});
+            item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+            if (bold) {
+                QFont font = item->font(0);
+                font.setBold(true);
+                item->setFont(0, font);
+                item->setFont(1, font);
+            }
+        }
+        list.resize(width, 160);
+        list.setColumnWidth(0, width - 80);
+        if (focus) {
+            list.setCurrentItem(list.topLevelItem(1));
+            list.show();
+            list.activateWindow();
+            focused = QTest::qWaitForWindowActive(&list);
+            list.setFocus(Qt::TabFocusReason);
+        }
+        focused = list.hasFocus();
+        return list.grab().toImage();
+    };
+    const QImage ours = picture(true);
+    QCOMPARE(ours, picture(false));
+    QCOMPARE(focused, focus);
 }
 
 void TestLiveAnalysis::toolTips_data()

@@ -1,6 +1,7 @@
 #include "analysisdock.h"
 
 #include "contributionchart.h"
+#include "plaintextdelegate.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -25,6 +26,7 @@ QTreeWidget *newList(const QStringList &headers, QWidget *parent)
     list->setUniformRowHeights(true);
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setFocusPolicy(Qt::TabFocus);
+    list->setItemDelegate(new PlainTextDelegate(list));
     list->header()->setStretchLastSection(false);
     // Sized once after each update (fitColumns): resizing to contents as
     // the header would measures every row again for every changed text.

@@ -49,6 +49,7 @@ void ContributionChart::setData(const QStringList &options, const QStringList &c
     m_best = best;
     if (!sameTitles)
         m_labelWidth = measureLabelWidth();
+    m_holdAxis = sameTitles;
     layoutSegments();
     if (!sameShape)
         updateGeometry();
@@ -120,6 +121,15 @@ void ContributionChart::layoutSegments()
         mostNegative = qMin(mostNegative, negative);
         mostPositive = qMax(mostPositive, positive);
     }
+    // While the same decision is edited the axis only grows, as its
+    // columns do in the dock: bars that rescaled with every step of a drag
+    // would jump, and the whole chart would be painted again each time.
+    if (m_holdAxis) {
+        mostNegative = qMin(mostNegative, m_axisNegative);
+        mostPositive = qMax(mostPositive, m_axisPositive);
+    }
+    m_axisNegative = mostNegative;
+    m_axisPositive = mostPositive;
     const int left = Margin + m_labelWidth + Margin;
     const int plotWidth = qMax(20, width() - left - ScoreWidth - Margin);
     const int span = qMax(1, mostPositive - mostNegative);
@@ -151,9 +161,12 @@ void ContributionChart::layoutSegments()
             m_segments.append({QRect(from, top, qMax(1, to - from), height), c, o});
         }
     }
+    // The scores stand right of the axis's end, where the longest stack
+    // that it covers ends.
     m_longestRight = m_zeroX;
     for (const Segment &segment : qAsConst(m_segments))
         m_longestRight = qMax(m_longestRight, segment.rect.right());
+    m_longestRight = qMax(m_longestRight, m_zeroX + int(std::lround(mostPositive * m_scale)) - 1);
 }
 
 QRect ContributionChart::rowRect(int option) const

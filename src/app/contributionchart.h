@@ -61,6 +61,11 @@ private:
     int m_zeroX = 0;
     double m_scale = 1;
     int m_longestRight = 0; // where the scores are written
+    // The stacks' furthest reach left and right of zero that the axis
+    // covers, and whether it keeps covering them for the next values.
+    int m_axisNegative = 0;
+    int m_axisPositive = 0;
+    bool m_holdAxis = false;
     QVector<Segment> m_segments;
 };
 

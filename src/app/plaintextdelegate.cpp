@@ -1,0 +1,49 @@
+#include "plaintextdelegate.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+
+void PlainTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    const QWidget *widget = item.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    // Where the style puts the text, before the text is taken out.
+    const QRect focus = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &item, widget);
+    const QString text = item.text;
+    item.text.clear();
+    // The background, as the style paints it, without text or focus frame.
+    const bool hasFocus = item.state & QStyle::State_HasFocus;
+    item.state &= ~QStyle::State_HasFocus;
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+
+    QPalette::ColorGroup group = item.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(item.state & QStyle::State_Active))
+        group = QPalette::Inactive;
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect textRect = item.rect.adjusted(margin, 0, -margin, 0);
+    painter->save();
+    painter->setClipRect(item.rect);
+    painter->setFont(item.font);
+    painter->setLayoutDirection(item.direction);
+    painter->setPen(item.palette.color(group, item.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                                   : QPalette::Text));
+    const QFontMetrics metrics(item.font);
+    const QString shown = metrics.horizontalAdvance(text) > textRect.width()
+            ? metrics.elidedText(text, item.textElideMode, textRect.width())
+            : text;
+    painter->drawText(textRect, int(QStyle::visualAlignment(item.direction, item.displayAlignment)) | Qt::TextSingleLine,
+                      shown);
+    if (hasFocus) {
+        QStyleOptionFocusRect frame;
+        frame.QStyleOption::operator=(item);
+        frame.rect = focus;
+        frame.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item | QStyle::State_HasFocus;
+        frame.backgroundColor = item.palette.color(group, item.state & QStyle::State_Selected ? QPalette::Highlight
+                                                                                            : QPalette::Window);
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, painter, widget);
+    }
+    painter->restore();
+}

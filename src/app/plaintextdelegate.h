@@ -1,0 +1,20 @@
+#ifndef PLAINTEXTDELEGATE_H
+#define PLAINTEXTDELEGATE_H
+
+#include <QStyledItemDelegate>
+
+// Paints one line of plain text per cell, measured once. The style's own
+// item painting lays the text out four or five times over to place it,
+// which lists that change with every step of a drag feel. Only for cells
+// with text alone (no icon, no check box).
+class PlainTextDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+};
+
+#endif // PLAINTEXTDELEGATE_H
