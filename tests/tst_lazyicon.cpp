@@ -1,8 +1,8 @@
 #include "deferrediconengine.h"
 #include "lazyiconengine.h"
+#include "testsupport.h"
 
 #include <QApplication>
-#include <QDataStream>
 #include <QDir>
 #include <QMap>
 #include <QRegularExpression>
@@ -122,20 +122,6 @@ void tst_LazyIcon::brokenFileGivesNullPictures()
 
 using FileList = QList<QPair<QString, QSize>>;
 
-namespace {
-
-QString engineKey(const QIcon &icon)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << icon;
-    QDataStream in(bytes);
-    QString key;
-    in >> key;
-    return key;
-}
-
-} // namespace
 
 // The style's own pictures, grouped as the style makes its icons of them:
 // one icon a name, one file a size.
@@ -185,7 +171,7 @@ void tst_LazyIcon::deferredMatchesQtsOwnEngine()
         mine.addFile(files.at(i).first, files.at(i).second, QIcon::Normal, state);
     }
     // This test links no icon plugin of ours: theirs is Qt's own engine.
-    QCOMPARE(engineKey(theirs), QStringLiteral("QPixmapIconEngine"));
+    QCOMPARE(iconEngineKey(theirs), QStringLiteral("QPixmapIconEngine"));
 
     QCOMPARE(mine.isNull(), theirs.isNull());
     for (QIcon::State state : {QIcon::Off, QIcon::On}) {

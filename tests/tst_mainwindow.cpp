@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDataStream>
 #include <QImageReader>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -220,28 +219,19 @@ void TestMainWindow::menusAndToolBar()
 void TestMainWindow::iconsDecodeWhenDrawn()
 {
     MainWindow window;
-    const auto engineOf = [](const QIcon &icon) {
-        QByteArray bytes;
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        out << icon;
-        QDataStream in(bytes);
-        QString key;
-        in >> key;
-        return key;
-    };
     int icons = 0;
     const QList<QAction *> actions = window.findChildren<QAction *>();
     for (QAction *action : actions) {
         if (action->icon().isNull())
             continue;
         ++icons;
-        QCOMPARE(engineOf(action->icon()), QStringLiteral("LazyIconEngine"));
+        QCOMPARE(iconEngineKey(action->icon()), QStringLiteral("LazyIconEngine"));
     }
     QCOMPARE(icons, 7);
 
     const QString file = QStringLiteral(":/images/roll.ico");
     const QIcon icon(file);
-    QCOMPARE(engineOf(icon), QStringLiteral("LazyIconEngine"));
+    QCOMPARE(iconEngineKey(icon), QStringLiteral("LazyIconEngine"));
     QImageReader reader(file, "ico");
     QVERIFY(reader.imageCount() > 1);
     for (int i = 0; i < reader.imageCount(); ++i) {

@@ -1,8 +1,9 @@
 #ifndef DEFERREDICONENGINE_H
 #define DEFERREDICONENGINE_H
 
+#include "sizediconengine.h"
+
 #include <QIcon>
-#include <QIconEngine>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -16,7 +17,7 @@
 // a good part of the start-up, for icons such as the tool bar's overflow
 // arrow that are seldom drawn at all. Sizes, modes and states are chosen
 // exactly as Qt's engine chooses them.
-class DeferredIconEngine : public QIconEngine
+class DeferredIconEngine : public SizedIconEngine
 {
 public:
     DeferredIconEngine() = default;
@@ -28,11 +29,6 @@ public:
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
     QIconEngine *clone() const override;
     QString key() const override;
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-    void virtual_hook(int id, void *data) override;
-#else
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override;
-#endif
 
 private:
     struct Entry
@@ -49,7 +45,7 @@ private:
     Entry *bestSizeMatch(const QSize &size, Entry *a, Entry *b);
     Entry *tryMatch(const QSize &size, QIcon::Mode mode, QIcon::State state);
     Entry *bestMatch(const QSize &size, QIcon::Mode mode, QIcon::State state, bool sizeOnly);
-    QList<QSize> sizes(QIcon::Mode mode, QIcon::State state);
+    QList<QSize> sizes(QIcon::Mode mode, QIcon::State state) override;
 
     QVector<Entry> m_entries;
 };

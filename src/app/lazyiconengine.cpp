@@ -202,27 +202,10 @@ QString LazyIconEngine::key() const
     return QStringLiteral("LazyIconEngine");
 }
 
-QList<QSize> LazyIconEngine::sizes(QIcon::Mode mode, QIcon::State state) const
+QList<QSize> LazyIconEngine::sizes(QIcon::Mode mode, QIcon::State state)
 {
     // The file holds the pictures for the normal, unchecked look only.
     if (mode != QIcon::Normal || state != QIcon::Off)
         return {};
     return m_sizes;
 }
-
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-void LazyIconEngine::virtual_hook(int id, void *data)
-{
-    if (id == QIconEngine::AvailableSizesHook) {
-        auto *argument = static_cast<QIconEngine::AvailableSizesArgument *>(data);
-        argument->sizes = sizes(argument->mode, argument->state);
-        return;
-    }
-    QIconEngine::virtual_hook(id, data);
-}
-#else
-QList<QSize> LazyIconEngine::availableSizes(QIcon::Mode mode, QIcon::State state)
-{
-    return sizes(mode, state);
-}
-#endif

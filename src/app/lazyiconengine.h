@@ -1,7 +1,8 @@
 #ifndef LAZYICONENGINE_H
 #define LAZYICONENGINE_H
 
-#include <QIconEngine>
+#include "sizediconengine.h"
+
 #include <QList>
 #include <QPixmap>
 #include <QSize>
@@ -12,7 +13,7 @@
 // the icon is first drawn at that size. Qt's own engine decodes every size
 // up front, which for the application icon (eight sizes, up to 256 pixels)
 // costs a good part of the start-up, though a window shows one size or none.
-class LazyIconEngine : public QIconEngine
+class LazyIconEngine : public SizedIconEngine
 {
 public:
     // One picture of the file, as its directory lists it.
@@ -31,17 +32,12 @@ public:
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
     QIconEngine *clone() const override;
     QString key() const override;
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-    void virtual_hook(int id, void *data) override;
-#else
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override;
-#endif
 
 private:
     // The entry that serves size best; -1 when there is none.
     int entryFor(const QSize &size) const;
     QPixmap decoded(int entry);
-    QList<QSize> sizes(QIcon::Mode mode, QIcon::State state) const;
+    QList<QSize> sizes(QIcon::Mode mode, QIcon::State state) override;
 
     QString m_fileName;
     // The file's pictures and their sizes, in file order, from its directory.
