@@ -479,9 +479,9 @@ int measureOpen(const QString &path, int criteria, int options, const QString &w
 
 // ---------------------------------------------------------------------------
 // Child mode "analysis": the live analysis of an open decision with the
-// Analysis dock shown. One edit's analysis, verdict and dock update (the
-// dock painted at once), and the steps of dragging an importance slider,
-// each until the event loop is idle again.
+// Analysis dock shown. One edit's analysis, verdict and dock update, and
+// the steps of dragging an importance slider, each until the event loop is
+// idle again.
 
 QPoint sliderHandle(QSlider *slider, int value)
 {

@@ -54,7 +54,11 @@ QString table(const QVector<QStringList> &rows, const QVector<int> &rightAligned
     return out;
 }
 
-QString optionList(const DecisionSnapshot &snapshot, const QVector<int> &options)
+} // namespace
+
+namespace AnalysisReport {
+
+QString optionTitles(const DecisionSnapshot &snapshot, const QVector<int> &options)
 {
     QStringList titles;
     for (int o : options)
@@ -62,17 +66,13 @@ QString optionList(const DecisionSnapshot &snapshot, const QVector<int> &options
     return titles.join(QStringLiteral(", "));
 }
 
-} // namespace
-
-namespace AnalysisReport {
-
 QString verdict(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis)
 {
     if (analysis.best.isEmpty())
         return QString();
     const int bestScore = analysis.options.at(analysis.best.first()).score;
     if (analysis.best.size() > 1)
-        return tr("Tie: %1 at %2").arg(optionList(snapshot, analysis.best)).arg(bestScore);
+        return tr("Tie: %1 at %2").arg(optionTitles(snapshot, analysis.best)).arg(bestScore);
     const QString title = snapshot.options.at(analysis.best.first()).title;
     if (!analysis.margin)
         return tr("Best: %1").arg(title);
@@ -101,7 +101,7 @@ QString text(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis)
     for (int o = 0; o < snapshot.options.size(); ++o) {
         const DecisionAnalysis::Option &option = analysis.options.at(o);
         rows.append({snapshot.options.at(o).title, QString::number(option.score),
-                     QString::number(option.rank), optionList(snapshot, option.dominatedBy)});
+                     QString::number(option.rank), optionTitles(snapshot, option.dominatedBy)});
     }
     out += table(rows, {1, 2});
 

@@ -14,6 +14,9 @@ namespace AnalysisReport {
 // Model B at 20"; empty without options.
 QString verdict(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis);
 
+// The titles of options, in the order given, joined by ", ".
+QString optionTitles(const DecisionSnapshot &snapshot, const QVector<int> &options);
+
 // Criteria, options, the verdict and every rating cell, in aligned columns.
 QString text(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis);
 

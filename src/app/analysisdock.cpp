@@ -1,5 +1,7 @@
 #include "analysisdock.h"
 
+#include "analysisreport.h"
+
 #include "contributionchart.h"
 #include "plaintextdelegate.h"
 
@@ -61,14 +63,6 @@ void fitColumns(QTreeWidget *list, int first, bool growOnly)
         if (width != list->columnWidth(i))
             list->setColumnWidth(i, width);
     }
-}
-
-QString titles(const DecisionSnapshot &snapshot, const QVector<int> &options)
-{
-    QStringList list;
-    for (int o : options)
-        list << snapshot.options.at(o).title;
-    return list.join(QStringLiteral(", "));
 }
 
 QWidget *titled(const QString &title, QWidget *content, QWidget *parent)
@@ -151,12 +145,14 @@ void AnalysisDock::clear()
 void AnalysisDock::showAnalysis(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis)
 {
     ensureContent();
-    // Another decision, or renamed elements, have texts of other widths.
-    QStringList shown;
+    QStringList criterionTitles;
     for (const DecisionSnapshot::Criterion &criterion : snapshot.criteria)
-        shown << criterion.title;
+        criterionTitles << criterion.title;
+    QStringList optionTitles;
     for (const DecisionSnapshot::Option &option : snapshot.options)
-        shown << option.title;
+        optionTitles << option.title;
+    // Another decision, or renamed elements, have texts of other widths.
+    const QStringList shown = criterionTitles + optionTitles;
     const bool growOnly = shown == m_titles;
     m_titles = shown;
     const int optionCount = snapshot.options.size();
@@ -190,12 +186,6 @@ void AnalysisDock::showAnalysis(const DecisionSnapshot &snapshot, const Decision
     }
     fitColumns(m_ranking, 1, growOnly);
 
-    QStringList optionTitles;
-    for (const DecisionSnapshot::Option &option : snapshot.options)
-        optionTitles << option.title;
-    QStringList criterionTitles;
-    for (const DecisionSnapshot::Criterion &criterion : snapshot.criteria)
-        criterionTitles << criterion.title;
     QVector<QVector<int>> contributions(analysis.cells.size());
     for (int c = 0; c < analysis.cells.size(); ++c) {
         contributions[c].reserve(optionCount);
@@ -224,9 +214,8 @@ void AnalysisDock::showAnalysis(const DecisionSnapshot &snapshot, const Decision
         }
         QTreeWidgetItem *item = m_changes->topLevelItem(i);
         item->setText(0, what);
-        item->setText(1,
-                      change.best.size() > 1 ? tr("Tie: %1").arg(titles(snapshot, change.best))
-                                             : titles(snapshot, change.best));
+        const QString winners = AnalysisReport::optionTitles(snapshot, change.best);
+        item->setText(1, change.best.size() > 1 ? tr("Tie: %1").arg(winners) : winners);
         item->setTextAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
     }
     fitColumns(m_changes, 0, growOnly);

@@ -1,5 +1,7 @@
 #include "contributionchart.h"
 
+#include "contributionpainter.h"
+
 #include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -9,12 +11,6 @@
 #include <cmath>
 
 namespace {
-
-// Okabe and Ito's colours that stay apart for every common form of colour
-// blindness; their black is left out, so that the bars show on dark
-// palettes too.
-const QRgb DataColours[] = {0xE69F00, 0x56B4E9, 0x009E73, 0xF0E442, 0x0072B2, 0xD55E00, 0xCC79A7};
-constexpr int ColourCount = int(sizeof(DataColours) / sizeof(DataColours[0]));
 
 constexpr int Margin = 6;
 constexpr int ScoreWidth = 44; // room for the score right of the longest bar
@@ -71,10 +67,11 @@ void ContributionChart::setData(const QStringList &options, const QStringList &c
 
 QBrush ContributionChart::criterionBrush(int criterion)
 {
+    // The report's look, with the screen's pattern brushes for its hatching.
     static const Qt::BrushStyle patterns[] = {Qt::SolidPattern, Qt::BDiagPattern, Qt::DiagCrossPattern,
                                               Qt::FDiagPattern};
-    const QColor colour = QColor::fromRgb(DataColours[criterion % ColourCount]);
-    return QBrush(colour, patterns[(criterion / ColourCount) % 4]);
+    return QBrush(ContributionPainter::criterionColour(criterion),
+                  patterns[ContributionPainter::criterionHatch(criterion)]);
 }
 
 int ContributionChart::rowHeight() const

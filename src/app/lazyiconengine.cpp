@@ -74,10 +74,7 @@ QImage decodeTrueColour(const QByteArray &data, const QSize &size)
 LazyIconEngine::LazyIconEngine(const QString &fileName)
     : m_fileName(fileName)
     , m_entries(readDirectory(fileName))
-{
-    for (const Entry &entry : qAsConst(m_entries))
-        m_sizes.append(entry.size);
-}
+{ }
 
 void LazyIconEngine::addFile(const QString &fileName, const QSize &size, QIcon::Mode mode, QIcon::State state)
 {
@@ -85,13 +82,10 @@ void LazyIconEngine::addFile(const QString &fileName, const QSize &size, QIcon::
     Q_UNUSED(mode);
     Q_UNUSED(state);
     // Qt hands the file that the engine was made for over once more.
-    if (fileName == m_fileName || !m_sizes.isEmpty())
+    if (fileName == m_fileName || !m_entries.isEmpty())
         return;
     m_fileName = fileName;
     m_entries = readDirectory(fileName);
-    m_sizes.clear();
-    for (const Entry &entry : qAsConst(m_entries))
-        m_sizes.append(entry.size);
 }
 
 int LazyIconEngine::entryFor(const QSize &size) const
@@ -101,8 +95,9 @@ int LazyIconEngine::entryFor(const QSize &size) const
     const qint64 wanted = qint64(size.width()) * size.height();
     int best = -1;
     qint64 bestArea = 0;
-    for (int i = 0; i < m_sizes.size(); ++i) {
-        const qint64 area = qint64(m_sizes.at(i).width()) * m_sizes.at(i).height();
+    for (int i = 0; i < m_entries.size(); ++i) {
+        const QSize &entry = m_entries.at(i).size;
+        const qint64 area = qint64(entry.width()) * entry.height();
         const bool better =
                 best < 0 || (std::min(area, bestArea) >= wanted ? area < bestArea : area > bestArea);
         if (better) {
@@ -158,7 +153,7 @@ QSize LazyIconEngine::actualSize(const QSize &size, QIcon::Mode mode, QIcon::Sta
     if (entry < 0)
         return QSize();
     // Scaled down to fit, never up, as Qt's own engine does.
-    QSize actual = m_sizes.at(entry);
+    QSize actual = m_entries.at(entry).size;
     if (actual.width() > size.width() || actual.height() > size.height())
         actual.scale(size, Qt::KeepAspectRatio);
     return actual;
@@ -207,5 +202,8 @@ QList<QSize> LazyIconEngine::sizes(QIcon::Mode mode, QIcon::State state)
     // The file holds the pictures for the normal, unchecked look only.
     if (mode != QIcon::Normal || state != QIcon::Off)
         return {};
-    return m_sizes;
+    QList<QSize> result;
+    for (const Entry &entry : qAsConst(m_entries))
+        result.append(entry.size);
+    return result;
 }

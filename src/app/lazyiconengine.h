@@ -40,9 +40,8 @@ private:
     QList<QSize> sizes(QIcon::Mode mode, QIcon::State state) override;
 
     QString m_fileName;
-    // The file's pictures and their sizes, in file order, from its directory.
+    // The file's pictures, in file order, from its directory.
     QVector<Entry> m_entries;
-    QList<QSize> m_sizes;
 };
 
 #endif // LAZYICONENGINE_H

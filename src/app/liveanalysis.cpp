@@ -36,14 +36,6 @@ TabElement *decisionAround(QWidget *widget)
     return nullptr;
 }
 
-QString titles(const DecisionSnapshot &snapshot, const QVector<int> &options)
-{
-    QStringList list;
-    for (int o : options)
-        list << snapshot.options.at(o).title;
-    return list.join(QStringLiteral(", "));
-}
-
 QString tr(const char *text, int n = -1)
 {
     return QCoreApplication::translate("LiveAnalysis", text, nullptr, n);
@@ -64,17 +56,17 @@ QString optionTip(const DecisionSnapshot &snapshot, const DecisionAnalysis &anal
     } else if (!analysis.best.contains(o)) {
         lines << tr("%1 behind the best option (%2).")
                          .arg(bestScore - option.score)
-                         .arg(titles(snapshot, analysis.best));
+                         .arg(AnalysisReport::optionTitles(snapshot, analysis.best));
     } else if (analysis.best.size() > 1) {
         QVector<int> others = analysis.best;
         others.removeAll(o);
-        lines << tr("Tied for best with %1.").arg(titles(snapshot, others));
+        lines << tr("Tied for best with %1.").arg(AnalysisReport::optionTitles(snapshot, others));
     } else {
         lines << tr("Best; leads the next option by %1.").arg(analysis.margin.value_or(0));
     }
     if (!option.dominatedBy.isEmpty()) {
         lines << tr("Dominated by %1: rated at least as high on every criterion and higher on one.")
-                         .arg(titles(snapshot, option.dominatedBy));
+                         .arg(AnalysisReport::optionTitles(snapshot, option.dominatedBy));
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -96,9 +88,9 @@ QString cellTip(const DecisionSnapshot &snapshot, const DecisionAnalysis &analys
         scores[o] += analysis.criteria.at(c).importance * (*cell.flipTo - cell.rating);
         const QVector<int> best = bestOptions(scores);
         if (best.size() == 1) {
-            lines << tr("At %1, the best option would be %2.").arg(*cell.flipTo).arg(titles(snapshot, best));
+            lines << tr("At %1, the best option would be %2.").arg(*cell.flipTo).arg(AnalysisReport::optionTitles(snapshot, best));
         } else {
-            lines << tr("At %1, %2 would tie for best.").arg(*cell.flipTo).arg(titles(snapshot, best));
+            lines << tr("At %1, %2 would tie for best.").arg(*cell.flipTo).arg(AnalysisReport::optionTitles(snapshot, best));
         }
     }
     return lines.join(QLatin1Char('\n'));

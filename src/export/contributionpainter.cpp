@@ -8,7 +8,8 @@
 
 namespace {
 
-// Okabe and Ito's palette, without its black.
+// Okabe and Ito's colours, which stay apart for every common form of colour
+// blindness; their black is left out, so that bars show on dark palettes too.
 const QRgb Palette[] = {0xE69F00, 0x56B4E9, 0x009E73, 0xF0E442, 0x0072B2, 0xD55E00, 0xCC79A7};
 constexpr int PaletteSize = int(std::size(Palette));
 
@@ -22,11 +23,20 @@ ContributionPainter::ContributionPainter(const DecisionSnapshot &decision)
     , m_analysis(analyseDecision(decision))
 { }
 
+QColor ContributionPainter::criterionColour(int criterion)
+{
+    return QColor(Palette[criterion % PaletteSize]);
+}
+
+ContributionPainter::Hatch ContributionPainter::criterionHatch(int criterion)
+{
+    return Hatch((criterion / PaletteSize) % 4);
+}
+
 void ContributionPainter::fillCriterion(QPainter *painter, const QRectF &rect, int criterion, qreal spacing)
 {
-    enum Hatch { Solid, Rising, Cross, Falling };
-    const QColor colour(Palette[criterion % PaletteSize]);
-    const int hatch = (criterion / PaletteSize) % 4;
+    const QColor colour = criterionColour(criterion);
+    const Hatch hatch = criterionHatch(criterion);
     if (hatch == Solid) {
         painter->fillRect(rect, colour);
         return;

@@ -25,9 +25,15 @@ public:
     // Paints into rect with the painter's font; text and axis in textColour.
     void paint(QPainter *painter, const QRectF &rect, const QColor &textColour) const;
 
-    // Fills rect in the look of a criterion, as the analysis dock shows it: a
-    // palette that colour-blind readers can tell apart, hatched once its
-    // colours are used up. Hatch lines are spacing apart on any device.
+    // The look of criterion i, here and in the analysis dock: a colour from
+    // a palette that colour-blind readers can tell apart, and once its
+    // colours are used up a hatching.
+    enum Hatch { Solid, Rising, Cross, Falling };
+    static QColor criterionColour(int criterion);
+    static Hatch criterionHatch(int criterion);
+
+    // Fills rect in the look of a criterion. Hatch lines are spacing apart
+    // on any device.
     static void fillCriterion(QPainter *painter, const QRectF &rect, int criterion, qreal spacing);
 
 private:
