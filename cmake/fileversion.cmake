@@ -53,12 +53,8 @@ endfunction()
 # version (missing parts count as 0) as its file version.
 function(palvenor_embed_version target)
     if(WIN32)
-        # The .rc file carries the version; reading it needs the version API.
-        # palvenorlib holds readFileVersion(), and it exists by the time the
-        # executable is set up.
-        if(TARGET palvenorlib)
-            target_link_libraries(palvenorlib PUBLIC version)
-        endif()
+        # The .rc file carries the version; palvenor_core links the version
+        # API that reads it.
         return()
     endif()
     if(NOT CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")

@@ -33,10 +33,6 @@
 #include <QTabBar>
 #include <QUndoGroup>
 #include <QUndoStack>
-#include <QtPlugin>
-
-// Before the form makes the actions' icons.
-Q_IMPORT_PLUGIN(LazyIconPlugin)
 
 namespace {
 

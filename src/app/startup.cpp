@@ -2,7 +2,6 @@
 
 #include "buildinfo.h"
 #include "fileversion.h"
-#include "lazyiconengine.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -52,9 +51,7 @@ void setApplicationIdentity(const QString &version)
     QApplication::setOrganizationDomain(QStringLiteral(PALVENOR_ORGANIZATION_DOMAIN));
     // Lets Linux desktops match the windows with the installed launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(PALVENOR_APP_ID));
-    // Decoded size by size when shown: a window shows one of the eight sizes,
-    // or none at all.
-    QApplication::setWindowIcon(QIcon(new LazyIconEngine(QStringLiteral("://images/main_icon.ico"))));
+    QApplication::setWindowIcon(QIcon(QStringLiteral("://images/main_icon.ico")));
 }
 
 QString noticeHtml()

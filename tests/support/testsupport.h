@@ -11,11 +11,8 @@
 #include <functional>
 
 class QFileDialog;
-class QIcon;
 class QWidget;
 
-// The key of the engine that draws icon (Qt's own: "QPixmapIconEngine").
-QString iconEngineKey(const QIcon &icon);
 
 // Puts path into a file dialog's name field, whether or not the field has
 // the focus yet.

@@ -84,11 +84,9 @@ private slots:
     void initTestCase();
     void init();
 
-    // First: it looks at what the process has loaded so far.
-    void firstShowLoadsNoImagePlugin();
     void identity();
     void menusAndToolBar();
-    void iconsDecodeWhenDrawn();
+    void iconsShowTheirFiles();
     void actions_data();
     void actions();
     void statusBarNotice();
@@ -119,46 +117,6 @@ void TestMainWindow::init()
 {
     QSettings settings;
     settings.clear();
-}
-
-// The window's first show draws its icons without a single image plugin:
-// finding a reader by trying them all would load every one of them (and
-// the SVG library), a good part of the start-up.
-void TestMainWindow::firstShowLoadsNoImagePlugin()
-{
-    const auto loaded = [] {
-        QFile maps(QStringLiteral("/proc/self/maps"));
-        if (!maps.open(QIODevice::ReadOnly))
-            return QByteArray();
-        return maps.readAll();
-    };
-    if (loaded().isEmpty())
-        QSKIP("this system shows no map of the process");
-    if (loaded().contains("/imageformats/"))
-        QSKIP("image plugins were loaded before this test");
-
-    MainWindow window;
-    auto *toolBar = window.findChild<QToolBar *>();
-    auto *button = qobject_cast<QToolButton *>(
-            toolBar->widgetForAction(window.findChild<QAction *>(QStringLiteral("actionNew"))));
-    QVERIFY(button);
-    struct PaintSeen : QObject
-    {
-        bool seen = false;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            seen = seen || event->type() == QEvent::Paint;
-            return false;
-        }
-    } paint;
-    button->installEventFilter(&paint);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY(paint.seen);
-    QVERIFY(!button->icon().pixmap(button->iconSize()).isNull());
-    const QByteArray maps = loaded();
-    QVERIFY2(!maps.contains("/imageformats/"), maps.constData());
-    QVERIFY(!maps.contains("Svg.so"));
 }
 
 void TestMainWindow::identity()
@@ -214,9 +172,8 @@ void TestMainWindow::menusAndToolBar()
 }
 
 // The form's icons come from Windows icon files of up to eight sizes each;
-// making the window reads only their directories, and drawing one decodes
-// the size drawn, as Qt's own decoding of that size shows it.
-void TestMainWindow::iconsDecodeWhenDrawn()
+// every size of the file is there to draw, exactly as its picture.
+void TestMainWindow::iconsShowTheirFiles()
 {
     MainWindow window;
     int icons = 0;
@@ -225,13 +182,12 @@ void TestMainWindow::iconsDecodeWhenDrawn()
         if (action->icon().isNull())
             continue;
         ++icons;
-        QCOMPARE(iconEngineKey(action->icon()), QStringLiteral("LazyIconEngine"));
+        QVERIFY(!action->icon().pixmap(QSize(16, 16)).isNull());
     }
     QCOMPARE(icons, 7);
 
     const QString file = QStringLiteral(":/images/roll.ico");
     const QIcon icon(file);
-    QCOMPARE(iconEngineKey(icon), QStringLiteral("LazyIconEngine"));
     QImageReader reader(file, "ico");
     QVERIFY(reader.imageCount() > 1);
     for (int i = 0; i < reader.imageCount(); ++i) {

@@ -6,9 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QDataStream>
 #include <QFileDialog>
-#include <QIcon>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -34,18 +32,6 @@ ModalScript &ModalScript::press(QMessageBox::StandardButton button)
         else
             box->close();
     });
-}
-
-QString iconEngineKey(const QIcon &icon)
-{
-    // A stream of an icon starts with its engine's key.
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << icon;
-    QDataStream in(bytes);
-    QString key;
-    in >> key;
-    return key;
 }
 
 void selectFileIn(QFileDialog *dialog, const QString &path)
