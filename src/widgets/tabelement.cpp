@@ -4,6 +4,7 @@
 #include "criteriaelement.h"
 #include "decisionreader.h"
 #include "decisionsnapshot.h"
+#include "decisionwriter.h"
 #include "headelement.h"
 #include "qtcompat.h"
 #include "ratingelement.h"
@@ -19,7 +20,6 @@
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QUndoStack>
-#include <QXmlStreamWriter>
 
 #include <algorithm>
 #include <limits>
@@ -740,36 +740,7 @@ QString TabElement::toXML(bool *ok)
 
 QString TabElement::xmlText(bool *ok) const
 {
-    QString text;
-    QXmlStreamWriter writer(&text);
-    writer.setAutoFormatting(true);
-    writer.writeStartDocument();
-    writer.writeStartElement(QStringLiteral("DECISION"));
-    writer.writeAttribute(QStringLiteral("TITLE"), m_title);
-
-    for (const CriteriaElement *criterion : criteria()) {
-        writer.writeStartElement(QStringLiteral("CRITERIA"));
-        writer.writeAttribute(QStringLiteral("TITLE"), criterion->title());
-        writer.writeAttribute(QStringLiteral("DESCRIPTION"), criterion->description());
-        writer.writeAttribute(QStringLiteral("VALUE"), QString::number(criterion->value()));
-        writer.writeEndElement();
-    }
-
-    for (const HeadElement *option : options()) {
-        writer.writeStartElement(QStringLiteral("OPTION"));
-        writer.writeAttribute(QStringLiteral("TITLE"), option->title());
-        writer.writeAttribute(QStringLiteral("DESCRIPTION"), option->description());
-        writer.writeAttribute(QStringLiteral("DESCRIPTIONS"), option->descriptions().join(QLatin1Char(';')));
-        writer.writeAttribute(QStringLiteral("VALUES"), option->values().join(QLatin1Char(';')));
-        writer.writeEndElement();
-    }
-
-    writer.writeEndElement();
-    writer.writeEndDocument();
-
-    if (ok)
-        *ok = !writer.hasError();
-    return text;
+    return DecisionWriter::write(snapshot(), ok);
 }
 
 void TabElement::cancelLoading()

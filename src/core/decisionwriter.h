@@ -1,0 +1,20 @@
+#ifndef DECISIONWRITER_H
+#define DECISIONWRITER_H
+
+#include <QString>
+
+struct DecisionSnapshot;
+
+// Writes a decision as the text of its file: the counterpart of
+// DecisionReader, and the only code that writes the file's elements. The
+// decision page, the recovery copies and the benchmark all write through it.
+class DecisionWriter
+{
+public:
+    // The whole file text of snapshot. A snapshot without cell descriptions
+    // writes empty ones. ok (if given) is false when the text could not be
+    // written.
+    static QString write(const DecisionSnapshot &snapshot, bool *ok = nullptr);
+};
+
+#endif // DECISIONWRITER_H
