@@ -1,0 +1,34 @@
+#ifndef MEASURES_H
+#define MEASURES_H
+
+#include <QString>
+#include <QVector>
+
+// The benchmark's measures, each run by the driver in a fresh process of its
+// own that prints its figures as "key value" lines.
+
+// One decision file through the main window, as the user opens it, then
+// saved, copied for recovery, edited and closed.
+int measureOpen(const QString &path, int criteria, int options, const QString &workDir);
+
+// The live analysis of an open decision with the Analysis dock shown: one
+// edit's analysis, verdict and dock update, and the steps of dragging an
+// importance slider, each until the event loop is idle again.
+int measureAnalysis(const QString &path);
+
+// A window shown as main() shows it (mainWindow) or a bare QMainWindow;
+// prints "painted" once its first frame is complete. The driver times it
+// from the start of the process.
+int measureStartup(bool mainWindow);
+
+// The driver: writes the decisions, runs every measure in fresh processes
+// and prints one table of medians.
+struct BenchOptions
+{
+    int runs = 5;
+    int startupRuns = 11;
+    QVector<int> sizes {5, 20, 50, 100};
+};
+int runDriver(const BenchOptions &options);
+
+#endif // MEASURES_H

@@ -1,0 +1,52 @@
+#include "measures.h"
+
+#include "mainwindow.h"
+#include "startup.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+class FirstPaint : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            // The children are painted in the same pass; report once it ends.
+            QTimer::singleShot(0, qApp, [] {
+                std::fputs("painted\n", stdout);
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
+        return false;
+    }
+
+private:
+    bool m_seen = false;
+};
+
+} // namespace
+
+int measureStartup(bool mainWindow)
+{
+    QMainWindow *window = nullptr;
+    if (mainWindow) {
+        setApplicationIdentity(versionText(QCoreApplication::applicationFilePath()));
+        window = new MainWindow;
+        window->setWindowTitle(QApplication::applicationName());
+    } else {
+        window = new QMainWindow;
+    }
+    FirstPaint watch;
+    window->installEventFilter(&watch);
+    window->show();
+    const int result = QApplication::exec();
+    delete window;
+    return result;
+}
