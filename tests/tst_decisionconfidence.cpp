@@ -247,8 +247,10 @@ void TestDecisionConfidence::randomSmallDecisions()
     }
 }
 
-// Sampling forced on decisions whose exact figures are known: within the
-// stated margin of them, and that margin within the target.
+// Sampling forced on decisions whose exact figures are known: near them, and
+// the stated margin within the target. A 95 % interval misses one time in
+// twenty, so one decision's figures are held to twice the margin; how often
+// the margin itself holds is checked over many decisions below.
 void TestDecisionConfidence::sampledWithinMargin_data()
 {
     QTest::addColumn<DecisionSnapshot>("snapshot");
@@ -261,6 +263,16 @@ void TestDecisionConfidence::sampledWithinMargin_data()
     QRandomGenerator random(11);
     QTest::newRow("six criteria, five options") << randomDecision(random, 6, 5);
     QTest::newRow("eight criteria, three options") << randomDecision(random, 8, 3);
+    // Options that fall behind for good part way through a variation.
+    QTest::newRow("two far behind") << decision({3, 5, 1, 4, 2, 3, 5, 4},
+                                                {{2, 3, -5, -4},
+                                                 {1, 0, -5, -5},
+                                                 {4, 5, -5, -3},
+                                                 {0, 1, -5, -5},
+                                                 {3, 2, -4, -5},
+                                                 {2, 2, -5, -5},
+                                                 {-1, 0, -5, -5},
+                                                 {5, 4, -5, -5}});
 }
 
 void TestDecisionConfidence::sampledWithinMargin()
@@ -275,7 +287,7 @@ void TestDecisionConfidence::sampledWithinMargin()
     QVERIFY(sampled->samples >= 1000);
     QVERIFY(sampled->margin > 0);
     QVERIFY(sampled->margin <= 0.01);
-    compareShares(sampled->confidence, exact->confidence, sampled->margin);
+    compareShares(sampled->confidence, exact->confidence, 2 * sampled->margin);
     QVERIFY(qAbs(sum(sampled->confidence) - 1) < 1e-9);
     QVERIFY(qAbs(sum(exact->confidence) - 1) < 1e-9);
 }

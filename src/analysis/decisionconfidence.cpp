@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -17,6 +18,7 @@ constexpr int MaxRating = 5;
 // an end of the range, three elsewhere), each with the same probability.
 struct Choices
 {
+    int value = 0; // as judged
     int low = 0;
     int count = 1;
 };
@@ -25,7 +27,7 @@ Choices choicesAround(int value, int min, int max)
 {
     value = std::clamp(value, min, max);
     const int low = std::max(min, value - 1);
-    return {low, std::min(max, value + 1) - low + 1};
+    return {value, low, std::min(max, value + 1) - low + 1};
 }
 
 // The decision as its judgements' choices, in flat arrays.
@@ -271,10 +273,7 @@ public:
     {
         if (left == 0)
             refill();
-        --left;
-        const int digit = int(pool % 6);
-        pool /= 6;
-        return digit;
+        return digits[--left];
     }
 
 private:
@@ -282,17 +281,31 @@ private:
     {
         // 6^24 fits three times into 2^64; draws beyond that are dropped so
         // that every digit is exactly uniform.
-        constexpr std::uint64_t Six24 = 4738381338321616896ULL;
+        constexpr std::uint64_t Six6 = 46656;
+        constexpr std::uint64_t Six24 = Six6 * Six6 * Six6 * Six6;
         std::uint64_t x;
         do {
             x = engine();
         } while (x >= 3 * Six24);
-        pool = x % Six24;
+        x %= Six24;
+        // Four independent parts, so that the divisions need not wait for
+        // each other.
+        std::uint32_t parts[4];
+        for (std::uint32_t &part : parts) {
+            part = std::uint32_t(x % Six6);
+            x /= Six6;
+        }
+        for (int i = 0; i < 6; ++i) {
+            for (int k = 0; k < 4; ++k) {
+                digits[4 * i + k] = std::uint8_t(parts[k] % 6);
+                parts[k] /= 6;
+            }
+        }
         left = 24;
     }
 
     std::mt19937_64 engine {0x70616c76656e6f72ULL};
-    std::uint64_t pool = 0;
+    std::uint8_t digits[24] = {};
     int left = 0;
 };
 
@@ -306,46 +319,94 @@ double halfWidth(double sum, int samples)
     return 1.959964 * std::sqrt(p * (1 - p) / samples);
 }
 
+int highest(Choices choices)
+{
+    return choices.low + choices.count - 1;
+}
+
 std::optional<DecisionConfidence> sampledConfidence(const Judgements &j, const std::atomic_bool *cancel,
                                                     double targetMargin)
 {
     constexpr int Batch = 1000;
     constexpr int CancelCheck = 64;
-    // The value of each judgement for each digit, so that drawing it is one look-up.
+    // How often an option's running score is checked against the best so far.
+    constexpr int CheckEvery = 4;
+
+    // The options with the highest unvaried scores first: the best score of a
+    // variation is then soon known, and an option that can no longer reach it
+    // need not be summed to the end. That leaves the best set unchanged.
+    std::vector<int> order(j.options);
+    std::vector<int> nominal(j.options, 0);
+    for (int o = 0; o < j.options; ++o) {
+        order[o] = o;
+        for (int c = 0; c < j.criteria; ++c)
+            nominal[o] += j.importances[c].value * j.rating(c, o).value;
+    }
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return nominal[a] > nominal[b]; });
+
+    // The value of each judgement for each digit, so that drawing it is one
+    // look-up; per option (in that order) its criteria one after another.
     auto valuesFor = [](Choices choices, std::int8_t *values) {
         for (int digit = 0; digit < 6; ++digit)
             values[digit] = std::int8_t(choices.low + digit % choices.count);
     };
-    std::vector<std::int8_t> importanceValues(std::size_t(j.criteria) * 6);
-    std::vector<std::int8_t> ratingValues(std::size_t(j.criteria) * j.options * 6);
-    for (int c = 0; c < j.criteria; ++c) {
-        valuesFor(j.importances[c], &importanceValues[std::size_t(c) * 6]);
-        for (int o = 0; o < j.options; ++o)
-            valuesFor(j.rating(c, o), &ratingValues[(std::size_t(c) * j.options + o) * 6]);
+    const std::size_t m = std::size_t(j.criteria);
+    std::vector<std::int8_t> importanceValues(m * 6);
+    for (std::size_t c = 0; c < m; ++c)
+        valuesFor(j.importances[c], &importanceValues[c * 6]);
+    std::vector<std::int8_t> ratingValues(m * j.options * 6);
+    // reach[k * (m + 1) + c]: the most the criteria from c on can add to the
+    // k-th option's score in any variation.
+    std::vector<int> reach((m + 1) * j.options, 0);
+    for (int k = 0; k < j.options; ++k) {
+        const int o = order[k];
+        for (std::size_t c = 0; c < m; ++c)
+            valuesFor(j.rating(int(c), o), &ratingValues[(k * m + c) * 6]);
+        for (std::size_t c = m; c-- > 0;) {
+            const Choices importance = j.importances[c];
+            const int top = highest(j.rating(int(c), o));
+            reach[k * (m + 1) + c] =
+                    reach[k * (m + 1) + c + 1] + top * (top >= 0 ? highest(importance) : importance.low);
+        }
     }
 
     Digits digits;
-    std::vector<int> scores(j.options);
-    std::vector<double> sums(j.options, 0.0);
+    std::vector<int> importances(m);
+    std::vector<int> winners;
+    std::vector<double> sums(j.options, 0.0); // in the sorted order
     DecisionConfidence result;
     result.exact = false;
     for (;;) {
         for (int sample = 0; sample < Batch; ++sample) {
             if (sample % CancelCheck == 0 && cancelled(cancel))
                 return std::nullopt;
-            std::fill(scores.begin(), scores.end(), 0);
-            for (int c = 0; c < j.criteria; ++c) {
-                const int importance = importanceValues[std::size_t(c) * 6 + digits.next()];
-                const std::int8_t *row = &ratingValues[std::size_t(c) * j.options * 6];
-                for (int o = 0; o < j.options; ++o)
-                    scores[o] += importance * row[o * 6 + digits.next()];
+            for (std::size_t c = 0; c < m; ++c)
+                importances[c] = importanceValues[c * 6 + digits.next()];
+            int best = std::numeric_limits<int>::min();
+            winners.clear();
+            for (int k = 0; k < j.options; ++k) {
+                const std::int8_t *values = &ratingValues[k * m * 6];
+                const int *rest = &reach[k * (m + 1)];
+                int score = 0;
+                bool behind = false;
+                for (std::size_t c = 0; c < m; ++c) {
+                    score += importances[c] * values[c * 6 + digits.next()];
+                    if (c % CheckEvery == CheckEvery - 1 && score + rest[c + 1] < best) {
+                        behind = true;
+                        break;
+                    }
+                }
+                if (behind || score < best)
+                    continue;
+                if (score > best) {
+                    best = score;
+                    winners.clear();
+                }
+                winners.push_back(k);
             }
-            const int best = *std::max_element(scores.begin(), scores.end());
-            const double share = 1.0 / std::count(scores.begin(), scores.end(), best);
-            for (int o = 0; o < j.options; ++o) {
-                if (scores[o] == best)
-                    sums[o] += share;
-            }
+            const double share = 1.0 / winners.size();
+            for (int k : winners)
+                sums[k] += share;
         }
         result.samples += Batch;
         result.margin = 0;
@@ -354,8 +415,9 @@ std::optional<DecisionConfidence> sampledConfidence(const Judgements &j, const s
         if (result.margin <= targetMargin)
             break;
     }
-    for (double sum : sums)
-        result.confidence.append(sum / result.samples);
+    result.confidence.resize(j.options);
+    for (int k = 0; k < j.options; ++k)
+        result.confidence[order[k]] = sums[k] / result.samples;
     return result;
 }
 
@@ -372,13 +434,13 @@ double combinations(const Judgements &j)
 double exactConfidenceWork(const DecisionSnapshot &snapshot)
 {
     const Judgements j = judgementsOf(snapshot);
-    // Per combination: the last criterion's convolutions, and the scan of
-    // the scores' span with a quadrature over the options tied at each.
+    // Per combination: the last criterion's convolutions and the scan of
+    // the scores' span, each about proportional to the span times the
+    // number of options, with some fixed work at every score of the span.
     double span = 1;
     for (const Choices &c : j.importances)
-        span += 2.0 * (c.low + c.count - 1);
-    const double n = j.options;
-    return combinations(j) * (3 * n * span + span * (n + n * n));
+        span += 2.0 * highest(c);
+    return combinations(j) * span * (j.options + 10);
 }
 
 std::optional<DecisionConfidence> decisionConfidence(const DecisionSnapshot &snapshot,

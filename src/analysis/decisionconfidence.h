@@ -30,7 +30,7 @@ struct ConfidenceLimits
     // The figures are exact when the work of enumerating every importance
     // combination, in rough operations, stays within this; sampled otherwise.
     // About 30 ms of one core at the default.
-    double exactWork = 3e7;
+    double exactWork = 1e7;
     // Sampling stops when every option's 95 % half-width is at most this.
     double targetMargin = 0.01;
 };
