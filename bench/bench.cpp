@@ -10,6 +10,7 @@
 //   palvenor-bench open FILE CRITERIA OPTIONS WORKDIR
 //   palvenor-bench startup main|bare
 //   palvenor-bench analysis FILE
+//   palvenor-bench confidence CRITERIA OPTIONS
 // writes a decision file to profile with:
 //   palvenor-bench generate CRITERIA OPTIONS FILE
 // and renders a decision, to compare its look before and after a change:
@@ -18,6 +19,7 @@
 // few edits, cell-*.png single cells).
 
 #include "analysisdock.h"
+#include "confidencerunner.h"
 #include "criteriaelement.h"
 #include "decisionfile.h"
 #include "headelement.h"
@@ -37,6 +39,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QSlider>
 #include <QStyle>
@@ -54,6 +57,7 @@
 #include <sched.h>
 #endif
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 namespace {
@@ -560,6 +564,76 @@ int measureAnalysis(const QString &path)
     return 0;
 }
 
+// ---------------------------------------------------------------------------
+// Child mode "confidence": how sure the verdict is, asked for as the window
+// asks for it (a request on this thread, the figures back from the worker),
+// for random judgements and for a close call between two alike options, where
+// sampling needs the most variations.
+
+DecisionSnapshot confidenceDecision(int criteria, int options, bool close)
+{
+    QRandomGenerator random(quint32(criteria * 1000 + options));
+    DecisionSnapshot d;
+    d.title = QStringLiteral("Benchmark %1x%2").arg(criteria).arg(options);
+    for (int o = 0; o < options; ++o)
+        d.options.append({QStringLiteral("Option %1").arg(o + 1), QString()});
+    for (int c = 0; c < criteria; ++c) {
+        d.criteria.append({QStringLiteral("Criterion %1").arg(c + 1), QString(), random.bounded(1, 6)});
+        QVector<int> row;
+        for (int o = 0; o < options; ++o)
+            row.append(close && o < 2 ? 4 : random.bounded(-5, 6));
+        d.ratings.append(row);
+        d.cellDescriptions.append(QVector<QString>(options));
+    }
+    return d;
+}
+
+// The processor time this thread has used, in ms: what a request costs the
+// window's thread, whether or not the worker's start takes the processor
+// from it for a while on a busy machine.
+double threadMs()
+{
+#ifdef Q_OS_LINUX
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+#else
+    return 0;
+#endif
+}
+
+int measureConfidence(int criteria, int options)
+{
+    ConfidenceRunner runner;
+    bool delivered = false;
+    DecisionConfidence figures;
+    QObject::connect(&runner, &ConfidenceRunner::computed, &runner,
+                     [&](const DecisionConfidence &confidence) {
+                         figures = confidence;
+                         delivered = true;
+                     });
+    QVector<double> requests;
+    for (bool close : {false, true}) {
+        const DecisionSnapshot d = confidenceDecision(criteria, options, close);
+        QVector<double> until;
+        for (int run = 0; run < 5; ++run) {
+            delivered = false;
+            QElapsedTimer timer;
+            timer.start();
+            const double before = threadMs();
+            runner.compute(d);
+            requests.append(threadMs() - before);
+            if (!waitUntil([&] { return delivered; }))
+                return fail(QStringLiteral("no confidence figures"));
+            until.append(elapsedMs(timer));
+        }
+        report(close ? "confidence_close_ms" : "confidence_ms", median(until));
+        report(close ? "confidence_close_samples" : "confidence_samples", figures.samples);
+    }
+    report("confidence_request_ms", median(requests));
+    return 0;
+}
+
 int render(const QString &path, const QString &outDir)
 {
     setApplicationIdentity(versionText(QCoreApplication::applicationFilePath()));
@@ -807,6 +881,9 @@ int runDriver(const Options &options)
                 return 1;
             if (!runChild({QStringLiteral("analysis"), path}, workDir.path(), figures))
                 return 1;
+            if (!runChild({QStringLiteral("confidence"), QString::number(size), QString::number(size)},
+                          workDir.path(), figures))
+                return 1;
             for (auto it = figures.cbegin(); it != figures.cend(); ++it)
                 samples[it.key()].append(it.value());
         }
@@ -889,6 +966,17 @@ int runDriver(const Options &options)
              QStringLiteral("20x20 <= 2, 100x100 <= 30"), within("analysis_ms", {{20, 2}, {100, 30}})},
             {QStringLiteral("importance drag step, dock shown, ms"), "drag_step_ms",
              QStringLiteral("50x50 < 16"), within("drag_step_ms", {{50, 16}})},
+            {QStringLiteral("confidence, request to figures, ms"), "confidence_ms",
+             QStringLiteral("20x20 <= 100, 100x100 <= 1000"),
+             within("confidence_ms", {{20, 100}, {100, 1000}})},
+            {QStringLiteral("variations drawn (0: exact)"), "confidence_samples", QString(), QString()},
+            {QStringLiteral("confidence of a close call, ms"), "confidence_close_ms",
+             QStringLiteral("20x20 <= 100, 100x100 <= 1000"),
+             within("confidence_close_ms", {{20, 100}, {100, 1000}})},
+            {QStringLiteral("variations drawn, close call"), "confidence_close_samples", QString(),
+             QString()},
+            {QStringLiteral("confidence request, window's thread CPU, ms"), "confidence_request_ms",
+             QString(), QString()},
     };
 
     QStringList header {QStringLiteral("measure")};
@@ -1019,6 +1107,10 @@ int main(int argc, char *argv[])
                                  decisionText(arguments.at(2).toInt(), arguments.at(3).toInt()), &error))
             return fail(error);
         return 0;
+    }
+    if (mode == QLatin1String("confidence") && argc == 4) {
+        const QStringList arguments = QCoreApplication::arguments();
+        return measureConfidence(arguments.at(2).toInt(), arguments.at(3).toInt());
     }
     return runDriver(parseOptions(QCoreApplication::arguments()));
 }
