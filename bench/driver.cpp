@@ -151,6 +151,9 @@ int runDriver(const BenchOptions &options)
                 return 1;
             if (!runChild({QStringLiteral("analysis"), path}, workDir.path(), figures))
                 return 1;
+            if (!runChild({QStringLiteral("confidence"), QString::number(size), QString::number(size)},
+                          workDir.path(), figures))
+                return 1;
             for (auto it = figures.cbegin(); it != figures.cend(); ++it)
                 samples[it.key()].append(it.value());
         }
@@ -233,6 +236,17 @@ int runDriver(const BenchOptions &options)
              QStringLiteral("20x20 <= 2, 100x100 <= 30"), within("analysis_ms", {{20, 2}, {100, 30}})},
             {QStringLiteral("importance drag step, dock shown, ms"), "drag_step_ms",
              QStringLiteral("50x50 < 16"), within("drag_step_ms", {{50, 16}})},
+            {QStringLiteral("confidence, request to figures, ms"), "confidence_ms",
+             QStringLiteral("20x20 <= 100, 100x100 <= 1000"),
+             within("confidence_ms", {{20, 100}, {100, 1000}})},
+            {QStringLiteral("variations drawn (0: exact)"), "confidence_samples", QString(), QString()},
+            {QStringLiteral("confidence of a close call, ms"), "confidence_close_ms",
+             QStringLiteral("20x20 <= 100, 100x100 <= 1000"),
+             within("confidence_close_ms", {{20, 100}, {100, 1000}})},
+            {QStringLiteral("variations drawn, close call"), "confidence_close_samples", QString(),
+             QString()},
+            {QStringLiteral("confidence request, window's thread CPU, ms"), "confidence_request_ms",
+             QString(), QString()},
     };
 
     QStringList header {QStringLiteral("measure")};

@@ -10,6 +10,7 @@
 //   palvenor-bench open FILE CRITERIA OPTIONS WORKDIR
 //   palvenor-bench startup main|bare
 //   palvenor-bench analysis FILE
+//   palvenor-bench confidence CRITERIA OPTIONS
 // writes a decision file to profile with:
 //   palvenor-bench generate CRITERIA OPTIONS FILE
 
@@ -94,6 +95,10 @@ int main(int argc, char *argv[])
                                  sampleDecisionText(arguments.at(2).toInt(), arguments.at(3).toInt()), &error))
             return fail(error);
         return 0;
+    }
+    if (mode == QLatin1String("confidence") && argc == 4) {
+        const QStringList arguments = QCoreApplication::arguments();
+        return measureConfidence(arguments.at(2).toInt(), arguments.at(3).toInt());
     }
     return runDriver(parseOptions(QCoreApplication::arguments()));
 }

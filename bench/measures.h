@@ -16,6 +16,12 @@ int measureOpen(const QString &path, int criteria, int options, const QString &w
 // importance slider, each until the event loop is idle again.
 int measureAnalysis(const QString &path);
 
+// How sure the verdict is, asked for as the window asks for it (a request
+// on this thread, the figures back from the worker), for random judgements
+// and for a close call between two alike options, where sampling needs the
+// most variations.
+int measureConfidence(int criteria, int options);
+
 // A window shown as main() shows it (mainWindow) or a bare QMainWindow;
 // prints "painted" once its first frame is complete. The driver times it
 // from the start of the process.
