@@ -613,6 +613,9 @@ void TestFileOps::saveFails_data()
             << QStringLiteral("disk full") << false << true << QStringLiteral("No space left on device.");
     QTest::newRow("small decision, file-size limit")
             << QStringLiteral("size limit") << false << true << QStringLiteral("File too large.");
+    // A file that "Open..." would refuse is not written at all.
+    QTest::newRow("larger than a decision may be")
+            << QStringLiteral("too large") << false << false << QStringLiteral("It is larger than 8 MB.");
 }
 
 void TestFileOps::saveFails()
@@ -658,7 +661,7 @@ void TestFileOps::saveFails()
         QVERIFY(room > 8192);
         QVERIFY(writeBytes(folder + QStringLiteral("/filler"),
                            QByteArray(int(small ? room : room - 8192), 'f')));
-    } else if (fault == QLatin1String("size limit")) {
+    } else if (fault == QLatin1String("size limit") || fault == QLatin1String("too large")) {
         QVERIFY(writeBytes(target, oldBytes));
     }
 
@@ -676,6 +679,10 @@ void TestFileOps::saveFails()
     // Text far larger than the room left on the small disk.
     if (!small)
         decision->criteria().first()->setDescription(QString(30000, QLatin1Char('x')));
+    // Rating descriptions have no length limit of their own.
+    if (fault == QLatin1String("too large"))
+        decision->options().first()->ratings().first()->setDescription(
+                QString(int(DecisionFile::MaxFileSize), QLatin1Char('x')));
     QVERIFY(decision->isChanged());
 
     const QStringList entriesBefore = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
