@@ -291,6 +291,7 @@ private slots:
     void everyWriterKeepsTheOldFile();
     void writersIntoPipesAndDevices_data();
     void writersIntoPipesAndDevices();
+    void exportIntoAPipeClosedEarly();
     void saveThroughSymbolicLink();
     void saveAsAddsTheSuffix();
     void unwritableCharactersReadBackEqual();
@@ -935,7 +936,7 @@ void TestFileOps::writersIntoPipesAndDevices()
     QCOMPARE(::stat(QFile::encodeName(target).constData(), &before), 0);
     // Opened before the writer starts, so that the window's writers, which
     // do not wait for a reader, find one.
-    const int fd = pipe ? ::open(QFile::encodeName(target).constData(), O_RDONLY | O_NONBLOCK) : -1;
+    const int fd = pipe ? ::open(QFile::encodeName(target).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
     QVERIFY(!pipe || fd >= 0);
     QByteArray received;
     const ChildRun run = runWriterChild(
@@ -966,6 +967,40 @@ void TestFileOps::writersIntoPipesAndDevices()
     QCOMPARE(
             QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
             entries);
+#endif
+}
+
+// A reader that goes away in the middle fails the export with a reason; it
+// does not end the program with every unsaved decision in it.
+void TestFileOps::exportIntoAPipeClosedEarly()
+{
+#ifndef PALVENOR_WRITER_CHILD
+    QSKIP("needs the writer child process");
+#else
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString target = dir.filePath(QStringLiteral("pipe.fifo"));
+    QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+    const int fd = ::open(QFile::encodeName(target).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+
+    QProcess child;
+    child.start(QStringLiteral(PALVENOR_WRITER_CHILD),
+                {QStringLiteral("none"), QStringLiteral("large"), target});
+    // Far more than the pipe holds: once the first byte arrives the writer
+    // is stuck in the middle, and the reader leaves.
+    char byte = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (::read(fd, &byte, 1) != 1 && clock.elapsed() < 30000 && child.state() != QProcess::NotRunning)
+        QTest::qWait(5);
+    ::close(fd);
+    QCOMPARE(byte, 'x');
+    QVERIFY(child.waitForFinished(30000));
+    const QByteArray err = child.readAllStandardError();
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 1);
+    QVERIFY2(err.contains("Broken pipe"), err.constData());
 #endif
 }
 

@@ -6,7 +6,8 @@
 //   FAULT   none; size-limit (no file may grow past 16 bytes); disk-full (the
 //           folder of TARGET is filled up first)
 //   WRITER  decision, csv or pdf: writes a small decision, its CSV table or
-//           its PDF report to TARGET as the window does;
+//           its PDF report to TARGET as the window does; large: 1 MiB
+//           through the window's export writer;
 //           recovery: a recovery store in the folder TARGET writes the text
 //           of the file ARGUMENT as copy 1 before the fault, and a new text
 //           after it;
@@ -125,6 +126,9 @@ int main(int argc, char *argv[])
         written = DecisionFile::write(target, text, &error);
     } else if (writer == QLatin1String("csv")) {
         bytes = CsvWriter::toCsv(decision);
+        written = ExportFile::write(target, bytes, &error);
+    } else if (writer == QLatin1String("large")) {
+        bytes = QByteArray(1024 * 1024, 'x');
         written = ExportFile::write(target, bytes, &error);
     } else if (writer == QLatin1String("pdf")) {
         bytes = ReportDocument(decision).toPdf(QPageSize(QPageSize::A4));

@@ -8,7 +8,9 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -27,6 +29,39 @@ void setError(QString *error, const QString &reason)
 }
 
 #ifdef Q_OS_UNIX
+// While it lives, a pipe whose reader went away makes a write fail with a
+// reason instead of sending the signal that ends the whole program, and with
+// it every unsaved decision in the window.
+class PipeSignalBlocker
+{
+public:
+    PipeSignalBlocker()
+    {
+        sigemptyset(&m_pipe);
+        sigaddset(&m_pipe, SIGPIPE);
+        sigset_t pending;
+        m_wasPending = sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+        pthread_sigmask(SIG_BLOCK, &m_pipe, &m_old);
+    }
+    PipeSignalBlocker(const PipeSignalBlocker &) = delete;
+    PipeSignalBlocker &operator=(const PipeSignalBlocker &) = delete;
+    ~PipeSignalBlocker()
+    {
+        // Takes back only the signal that the writes raised.
+        sigset_t pending;
+        if (!m_wasPending && sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1) {
+            const timespec now {0, 0};
+            sigtimedwait(&m_pipe, nullptr, &now);
+        }
+        pthread_sigmask(SIG_SETMASK, &m_old, nullptr);
+    }
+
+private:
+    sigset_t m_pipe;
+    sigset_t m_old;
+    bool m_wasPending = false;
+};
+
 // A pipe or a device is written into as it is: it cannot be replaced, and
 // what reads from it expects the bytes there.
 bool writeIntoDevice(const QString &path, bool pipe, const QByteArray &bytes, FileWriter::Target target,
@@ -57,6 +92,7 @@ bool writeIntoDevice(const QString &path, bool pipe, const QByteArray &bytes, Fi
         setError(error, file.errorString());
         return false;
     }
+    PipeSignalBlocker blocker;
     if (!FileWriter::writeAll(&file, bytes)) {
         setError(error, file.errorString());
         return false;
