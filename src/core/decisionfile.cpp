@@ -1,10 +1,11 @@
 #include "decisionfile.h"
 
+#include "filewriter.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 
 #ifdef Q_OS_UNIX
@@ -19,6 +20,12 @@ namespace {
 QString notRegularFile()
 {
     return QCoreApplication::translate("DecisionFile", "it is not a regular file");
+}
+
+QString tooLarge()
+{
+    return QCoreApplication::translate("DecisionFile", "it is larger than %1 MB")
+            .arg(DecisionFile::MaxFileSize / (1024 * 1024));
 }
 
 QByteArray hashOf(const QByteArray &bytes)
@@ -90,6 +97,17 @@ QString DecisionFile::decode(const QByteArray &bytes)
     return QString::fromUtf8(bytes.constData() + start, end - start);
 }
 
+DecisionFile::Limit DecisionFile::limitPassed(qint64 criteria, qint64 options, qint64 ratings)
+{
+    if (criteria > MaxCriteria)
+        return Limit::Criteria;
+    if (options > MaxOptions)
+        return Limit::Options;
+    if (ratings > MaxCells)
+        return Limit::Ratings;
+    return Limit::None;
+}
+
 bool DecisionFile::checkLimits(const QString &text, QString *reason)
 {
     // Counts the elements the same way the decision reads them: by name, at
@@ -113,13 +131,19 @@ bool DecisionFile::checkLimits(const QString &text, QString *reason)
             continue;
         }
         QString why;
-        if (criteria > MaxCriteria) {
+        switch (limitPassed(criteria, options, cells)) {
+        case Limit::None:
+            break;
+        case Limit::Criteria:
             why = QCoreApplication::translate("DecisionFile", "it has more than %1 criteria")
                           .arg(MaxCriteria);
-        } else if (options > MaxOptions) {
+            break;
+        case Limit::Options:
             why = QCoreApplication::translate("DecisionFile", "it has more than %1 options").arg(MaxOptions);
-        } else if (cells > MaxCells) {
+            break;
+        case Limit::Ratings:
             why = QCoreApplication::translate("DecisionFile", "it has more than %1 ratings").arg(MaxCells);
+            break;
         }
         if (!why.isEmpty()) {
             if (reason)
@@ -163,8 +187,7 @@ bool DecisionFile::read(const QString &path, QString *text, QString *reason, Sta
     }
     file.close();
     if (bytes.size() > MaxFileSize) {
-        why = QCoreApplication::translate("DecisionFile", "it is larger than %1 MB")
-                      .arg(MaxFileSize / (1024 * 1024));
+        why = tooLarge();
         return refuse();
     }
     const QString decoded = decode(bytes);
@@ -179,38 +202,29 @@ bool DecisionFile::read(const QString &path, QString *text, QString *reason, Sta
     return true;
 }
 
+bool DecisionFile::encode(const QString &text, QByteArray *bytes, QString *reason)
+{
+    QByteArray encoded = text.toUtf8();
+    QString why;
+    if (encoded.size() > MaxFileSize)
+        why = tooLarge();
+    else
+        checkLimits(text, &why);
+    if (!why.isEmpty()) {
+        if (reason)
+            *reason = why;
+        return false;
+    }
+    if (bytes)
+        *bytes = std::move(encoded);
+    return true;
+}
+
 bool DecisionFile::write(const QString &path, const QString &text, QString *error, Stamp *stamp)
 {
-    QSaveFile file(path);
-    // Unbuffered: a small file would otherwise wait in the buffer until
-    // commit(), which writes it out without telling of a full disk or a
-    // file-size limit and then puts the cut-off file in place of the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error)
-            *error = file.errorString();
+    QByteArray bytes;
+    if (!encode(text, &bytes, error) || !FileWriter::write(path, bytes, FileWriter::RegularFile, error))
         return false;
-    }
-    const QByteArray bytes = text.toUtf8();
-    // The system takes what fits and reports why it took no more only when
-    // asked for the rest.
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
-        if (count <= 0)
-            break;
-        written += count;
-    }
-    if (written != bytes.size() || file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
     if (stamp) {
         *stamp = statOf(path);
         stamp->hash = hashOf(bytes);

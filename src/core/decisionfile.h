@@ -40,6 +40,16 @@ public:
 
     // UTF-8, up to the first zero byte; a byte-order mark at the start is skipped.
     static QString decode(const QByteArray &bytes);
+    // The bytes that write() stores for text. False, with the reason that
+    // read() would give, when read() would refuse them: nothing is stored
+    // that cannot be opened again.
+    static bool encode(const QString &text, QByteArray *bytes, QString *reason = nullptr);
+
+    enum class Limit { None, Criteria, Options, Ratings };
+    // The first of the bounds above that a table of this many criteria,
+    // options and ratings is past; None when it is within all of them. The
+    // reader, the writer and the window's add buttons all ask this.
+    static Limit limitPassed(qint64 criteria, qint64 options, qint64 ratings);
 
     // False, with the reason, when the document would build a table past the
     // bounds above.
@@ -55,7 +65,8 @@ public:
 
     // Writes text as UTF-8 to path through a temporary file that replaces the
     // old file only once everything was written. False, with the reason, on
-    // any failure; the old file is then untouched. The stamp (if given)
+    // any failure, when path is not a regular file and when encode() refuses
+    // the text; the old file is then untouched. The stamp (if given)
     // describes the file written.
     static bool write(const QString &path, const QString &text, QString *error = nullptr,
                       Stamp *stamp = nullptr);

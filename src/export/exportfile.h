@@ -6,12 +6,14 @@
 
 // Writes an exported document: all of it or nothing. The bytes go to a
 // temporary file beside the target, which replaces the target only when
-// every byte was written.
+// every byte was written; a pipe or a device (a terminal, /dev/null) is
+// written into as it is.
 class ExportFile
 {
 public:
-    // False, with the system's reason, when anything failed; an old file at
-    // path is then left as it was.
+    // False, with the system's reason, when anything failed, also when path
+    // is a pipe that no program reads; an old file at path is then left as
+    // it was.
     static bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 };
 

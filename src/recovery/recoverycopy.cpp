@@ -15,8 +15,9 @@ const char FileKey[] = "file";
 const char TitleKey[] = "title";
 const char PositionKey[] = "position";
 constexpr int Format = 1;
-// Far more than a file name and a title can take.
-constexpr qint64 MaxInfoSize = 1024 * 1024;
+// A title can take almost all of a decision file, and escaped in JSON up to
+// twice as many bytes as in the file; the rest is a file name and numbers.
+constexpr qint64 MaxInfoSize = 2 * DecisionFile::MaxFileSize + 64 * 1024;
 
 QString tr(const char *text)
 {

@@ -1,6 +1,7 @@
 #include "recoverystore.h"
 
 #include "decisionfile.h"
+#include "filewriter.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -31,10 +32,10 @@ bool makePrivateFolder(const QString &path)
 }
 
 // Runs on the writer's thread.
-bool writePrivate(const QString &path, const QString &text)
+bool writePrivate(const QString &path, const QByteArray &bytes)
 {
     QString error;
-    if (!DecisionFile::write(path, text, &error)) {
+    if (!FileWriter::write(path, bytes, FileWriter::RegularFile, &error)) {
         qCWarning(lcRecovery).noquote() << "Cannot write the recovery copy" << path << ":" << error;
         return false;
     }
@@ -132,8 +133,16 @@ bool RecoveryStore::write(int id, const RecoveryCopy &copy)
     // The side-car first: a text without one would be unreadable, one
     // without text is simply dropped.
     m_writer.start([base, info, text] {
-        if (writePrivate(base + RecoveryCopy::infoSuffix(), info))
-            writePrivate(base + RecoveryCopy::textSuffix(), text);
+        // A copy that could not be opened would be set aside as damaged; the
+        // last one that can stays.
+        QByteArray bytes;
+        QString why;
+        if (!DecisionFile::encode(text, &bytes, &why)) {
+            qCWarning(lcRecovery).noquote() << "Cannot keep a recovery copy in" << base << ":" << why;
+            return;
+        }
+        if (writePrivate(base + RecoveryCopy::infoSuffix(), info.toUtf8()))
+            writePrivate(base + RecoveryCopy::textSuffix(), bytes);
     });
     return true;
 }

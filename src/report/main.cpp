@@ -7,16 +7,22 @@
 #include "csvwriter.h"
 #include "decisionanalysis.h"
 #include "decisionreader.h"
+#include "filewriter.h"
 #include "reportdocument.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
-#include <QSaveFile>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -32,29 +38,38 @@ int fail(const QString &message)
     return 1;
 }
 
+// True when path names the file that standard output already goes to, as
+// /dev/stdout does: written through standard output, it is not replaced and
+// an appending redirection keeps what it held.
+bool isStandardOutput(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat target;
+    struct stat out;
+    return ::stat(QFile::encodeName(path).constData(), &target) == 0 && ::fstat(STDOUT_FILENO, &out) == 0 &&
+            target.st_dev == out.st_dev && target.st_ino == out.st_ino;
+#else
+    Q_UNUSED(path);
+    return false;
+#endif
+}
+
 bool writeOutput(const QString &path, const QByteArray &bytes, QString *error)
 {
-    if (path.isEmpty() || path == QLatin1String("-")) {
-        QFile out;
-        if (!out.open(stdout, QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush()) {
-            *error = out.errorString();
-            return false;
-        }
-        return true;
-    }
-    // A report that cannot be written whole leaves an older one in place.
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        *error = out.errorString();
-        return false;
-    }
-    return true;
+    if (path.isEmpty() || path == QLatin1String("-") || isStandardOutput(path))
+        return FileWriter::writeStandardOutput(bytes, error);
+    return FileWriter::write(path, bytes, FileWriter::FileOrDeviceWaiting, error);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+#ifdef SIGXFSZ
+    // Past a file-size limit a write then fails with a reason to report,
+    // instead of the signal ending the program without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -73,7 +88,9 @@ int main(int argc, char *argv[])
                                              "for spreadsheets), html or pdf (the report)."),
                                           tr("format"), QStringLiteral("text"));
     const QCommandLineOption outputOption(QStringList {QStringLiteral("o"), QStringLiteral("output")},
-                                          tr("Write to file instead of standard output."), tr("file"));
+                                          tr("Write to file instead of standard output; - means\n"
+                                             "standard output."),
+                                          tr("file"));
     parser.addOption(formatOption);
     parser.addOption(outputOption);
     parser.addPositionalArgument(QStringLiteral("DECISION.xml"), tr("The decision file to analyse."));

@@ -303,8 +303,30 @@ HeadElement *TabElement::createHeading()
     return element;
 }
 
+bool TabElement::allowsTable(qint64 criteriaCount, qint64 optionsCount)
+{
+    QString notice;
+    switch (DecisionFile::limitPassed(criteriaCount, optionsCount, criteriaCount * optionsCount)) {
+    case DecisionFile::Limit::None:
+        return true;
+    case DecisionFile::Limit::Criteria:
+        notice = tr("A decision holds at most %1 criteria.").arg(DecisionFile::MaxCriteria);
+        break;
+    case DecisionFile::Limit::Options:
+        notice = tr("A decision holds at most %1 options.").arg(DecisionFile::MaxOptions);
+        break;
+    case DecisionFile::Limit::Ratings:
+        notice = tr("A decision holds at most %1 ratings.").arg(DecisionFile::MaxCells);
+        break;
+    }
+    emit statusMessage(notice);
+    return false;
+}
+
 void TabElement::addCriteria()
 {
+    if (!allowsTable(criteria().size() + 1, options().size()))
+        return;
     CriteriaElement *element = nullptr;
     {
         QScopedValueRollback<bool> building(m_applying, true);
@@ -323,6 +345,8 @@ void TabElement::addCriteria()
 
 void TabElement::addHeading()
 {
+    if (!allowsTable(criteria().size(), options().size() + 1))
+        return;
     HeadElement *element = nullptr;
     {
         QScopedValueRollback<bool> building(m_applying, true);

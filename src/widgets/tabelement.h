@@ -119,6 +119,9 @@ private:
     void connectEdits(HeadElement *element);
     void connectEdits(RatingElement *element);
 
+    // False, with a status-bar notice naming the bound, when a table of this
+    // size could no longer be saved and opened again.
+    bool allowsTable(qint64 criteriaCount, qint64 optionsCount);
     CriteriaElement *createCriteria();
     HeadElement *createHeading();
     void addCriteriaRatings(CriteriaElement *p_Element);

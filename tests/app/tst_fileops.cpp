@@ -3,6 +3,7 @@
 #include "headelement.h"
 #include "mainwindow.h"
 #include "ratingelement.h"
+#include "recoverycopy.h"
 #include "startup.h"
 #include "tabelement.h"
 #include "testsupport.h"
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -26,6 +28,7 @@
 
 #ifdef Q_OS_UNIX
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -284,6 +287,11 @@ private slots:
     void saveAndSaveAs();
     void saveFails_data();
     void saveFails();
+    void everyWriterKeepsTheOldFile_data();
+    void everyWriterKeepsTheOldFile();
+    void writersIntoPipesAndDevices_data();
+    void writersIntoPipesAndDevices();
+    void exportIntoAPipeClosedEarly();
     void saveThroughSymbolicLink();
     void saveAsAddsTheSuffix();
     void unwritableCharactersReadBackEqual();
@@ -606,6 +614,9 @@ void TestFileOps::saveFails_data()
             << QStringLiteral("disk full") << false << true << QStringLiteral("No space left on device.");
     QTest::newRow("small decision, file-size limit")
             << QStringLiteral("size limit") << false << true << QStringLiteral("File too large.");
+    // A file that "Open..." would refuse is not written at all.
+    QTest::newRow("larger than a decision may be")
+            << QStringLiteral("too large") << false << false << QStringLiteral("It is larger than 8 MB.");
 }
 
 void TestFileOps::saveFails()
@@ -651,7 +662,7 @@ void TestFileOps::saveFails()
         QVERIFY(room > 8192);
         QVERIFY(writeBytes(folder + QStringLiteral("/filler"),
                            QByteArray(int(small ? room : room - 8192), 'f')));
-    } else if (fault == QLatin1String("size limit")) {
+    } else if (fault == QLatin1String("size limit") || fault == QLatin1String("too large")) {
         QVERIFY(writeBytes(target, oldBytes));
     }
 
@@ -669,6 +680,10 @@ void TestFileOps::saveFails()
     // Text far larger than the room left on the small disk.
     if (!small)
         decision->criteria().first()->setDescription(QString(30000, QLatin1Char('x')));
+    // Rating descriptions have no length limit of their own.
+    if (fault == QLatin1String("too large"))
+        decision->options().first()->ratings().first()->setDescription(
+                QString(int(DecisionFile::MaxFileSize), QLatin1Char('x')));
     QVERIFY(decision->isChanged());
 
     const QStringList entriesBefore = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -723,6 +738,270 @@ void TestFileOps::saveFails()
         QCOMPARE(readBytes(target), oldBytes);
     }
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entriesBefore);
+}
+
+#ifdef PALVENOR_WRITER_CHILD
+namespace {
+
+struct ChildRun
+{
+    bool finished = false;
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs writerchild; while it runs, reads what arrives at the pipe fd (if any).
+ChildRun runWriterChild(const QStringList &arguments, int pipeFd = -1, QByteArray *received = nullptr)
+{
+    QProcess child;
+    child.start(QStringLiteral(PALVENOR_WRITER_CHILD), arguments);
+    auto drain = [&] {
+        char chunk[64 * 1024];
+        ssize_t count = 0;
+        while (pipeFd >= 0 && (count = ::read(pipeFd, chunk, sizeof chunk)) > 0)
+            received->append(chunk, int(count));
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (child.state() != QProcess::NotRunning && clock.elapsed() < 60000) {
+        child.waitForFinished(20);
+        drain();
+    }
+    drain();
+    ChildRun run;
+    if (child.state() != QProcess::NotRunning) {
+        child.kill();
+        child.waitForFinished();
+        return run;
+    }
+    run.finished = child.exitStatus() == QProcess::NormalExit;
+    run.status = child.exitCode();
+    run.out = child.readAllStandardOutput();
+    run.err = child.readAllStandardError();
+    return run;
+}
+
+// The writers by name: "decision" and "recovery" (files the window keeps),
+// "window csv" and "window pdf" (its exports), "report FORMAT" (the tool).
+const QStringList allWriters {
+        QStringLiteral("decision"),   QStringLiteral("recovery"),    QStringLiteral("window csv"),
+        QStringLiteral("window pdf"), QStringLiteral("report text"), QStringLiteral("report json"),
+        QStringLiteral("report csv"), QStringLiteral("report html"), QStringLiteral("report pdf")};
+
+// The arguments that make writerchild write to target through writer.
+QStringList writerArguments(const QString &writer, const QString &target)
+{
+    const QString kind = writer.section(QLatin1Char(' '), -1);
+    if (writer.startsWith(QLatin1String("report ")))
+        return {QStringLiteral("report"), target, QStringLiteral(PALVENOR_REPORT),
+                QStringLiteral("-f"),     kind,   QStringLiteral(PALVENOR_TEST_DATA "/new-laptop.xml"),
+                QStringLiteral("-o"),     target};
+    return {kind, target};
+}
+
+} // namespace
+#endif
+
+void TestFileOps::everyWriterKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<QString>("reason");
+
+    const QList<QPair<QString, QString>> faults {
+            {QStringLiteral("size-limit"), QStringLiteral("File too large")},
+            {QStringLiteral("disk-full"), QStringLiteral("No space left on device")}};
+    for (const auto &fault : faults) {
+        for (const QString &writer : allWriters)
+            QTest::newRow(qPrintable(fault.first + QLatin1String(", ") + writer))
+                    << fault.first << writer << fault.second;
+    }
+}
+
+// Outputs far smaller than a write buffer, so that a failure shows only when
+// the buffer is written out.
+void TestFileOps::everyWriterKeepsTheOldFile()
+{
+#ifndef PALVENOR_WRITER_CHILD
+    QSKIP("needs the writer child process");
+#else
+    QFETCH(QString, fault);
+    QFETCH(QString, writer);
+    QFETCH(QString, reason);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    SmallDisk disk;
+    const QString folder = dir.filePath(QStringLiteral("target"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("target")));
+    if (fault == QLatin1String("disk-full") && !disk.mount(folder, QStringLiteral("256k")))
+        QSKIP("needs root and tmpfs to fill a small disk");
+
+    const QByteArray oldBytes("<?xml version=\"1.0\"?>\n<DECISION TITLE=\"old\"/>\n");
+    QStringList arguments {fault};
+    const bool recovery = writer == QLatin1String("recovery");
+    QString target = folder + QStringLiteral("/old.out");
+    if (recovery) {
+        target = folder;
+        const QString first = dir.filePath(QStringLiteral("first.xml"));
+        QVERIFY(writeBytes(first, oldBytes));
+        arguments << QStringLiteral("recovery") << folder << first;
+    } else {
+        QVERIFY(writeBytes(target, oldBytes));
+        arguments << writerArguments(writer, target);
+    }
+
+    const ChildRun run = runWriterChild(arguments);
+    QVERIFY2(run.finished, run.err.constData());
+    QVERIFY2(run.err.contains(reason.toUtf8()), run.err.constData());
+    if (recovery) {
+        // The store logs its failures; the copy it kept is the old one, whole.
+        const QStringList instances = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(instances.size(), 1);
+        const QString base = QDir(folder).filePath(instances.first() + QStringLiteral("/1"));
+        RecoveryCopy copy;
+        QString why;
+        QVERIFY2(RecoveryCopy::read(base, &copy, &why), qPrintable(why));
+        QCOMPARE(copy.text.toUtf8(), oldBytes);
+        QCOMPARE(copy.title, QStringLiteral("old"));
+        QCOMPARE(QDir(folder + QLatin1Char('/') + instances.first()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList {QStringLiteral("1.json"), QStringLiteral("1.xml")}));
+    } else {
+        QCOMPARE(run.status, 1);
+        QCOMPARE(readBytes(target), oldBytes);
+        // Nothing half-written is left beside it.
+        QStringList expected {QStringLiteral("old.out")};
+        if (fault == QLatin1String("disk-full"))
+            expected.prepend(QStringLiteral("filler"));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), expected);
+    }
+#endif
+}
+
+void TestFileOps::writersIntoPipesAndDevices_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<QString>("target"); // "pipe" or a device (root writes to a copy of its node)
+    QTest::addColumn<QByteArray>("start"); // of the bytes written; empty when it is refused
+
+    const QList<QPair<QString, QByteArray>> writers {
+            {QStringLiteral("decision"), QByteArray()},
+            {QStringLiteral("window csv"), QByteArray("\xEF\xBB\xBF,Importance")},
+            {QStringLiteral("window pdf"), QByteArray("%PDF-")},
+            {QStringLiteral("report text"), QByteArray("Decision: New laptop")},
+            {QStringLiteral("report json"), QByteArray("{")},
+            {QStringLiteral("report csv"), QByteArray("\xEF\xBB\xBF,Importance")},
+            {QStringLiteral("report html"), QByteArray("<!DOCTYPE")},
+            {QStringLiteral("report pdf"), QByteArray("%PDF-")}};
+    for (const auto &writer : writers) {
+        for (const QString &target : {QStringLiteral("pipe"), QStringLiteral("/dev/null")})
+            QTest::newRow(qPrintable(writer.first + QLatin1String(" into ") + target))
+                    << writer.first << target << writer.second;
+    }
+}
+
+// A pipe or a device is written into, never replaced; a decision file is
+// never anything but a regular file.
+void TestFileOps::writersIntoPipesAndDevices()
+{
+#ifndef PALVENOR_WRITER_CHILD
+    QSKIP("needs the writer child process");
+#else
+    QFETCH(QString, writer);
+    QFETCH(QString, target);
+    QFETCH(QByteArray, start);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const bool pipe = target == QLatin1String("pipe");
+    QStringList entries;
+    if (pipe) {
+        target = dir.filePath(QStringLiteral("pipe.fifo"));
+        QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+        entries << QStringLiteral("pipe.fifo");
+    } else if (runningAsRoot()) {
+        // A writer that renames over its target would replace the system's
+        // own /dev/null for everyone: root gets a private node of the same
+        // device.
+        struct stat device;
+        QCOMPARE(::stat(QFile::encodeName(target).constData(), &device), 0);
+        target = dir.filePath(QStringLiteral("null"));
+        if (::mknod(QFile::encodeName(target).constData(), S_IFCHR | 0666, device.st_rdev) != 0 ||
+            !QFile(target).open(QIODevice::WriteOnly))
+            QSKIP("cannot make a device node here");
+        entries << QStringLiteral("null");
+    }
+    struct stat before;
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &before), 0);
+    // Opened before the writer starts, so that the window's writers, which
+    // do not wait for a reader, find one.
+    const int fd = pipe ? ::open(QFile::encodeName(target).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+    QVERIFY(!pipe || fd >= 0);
+    QByteArray received;
+    const ChildRun run = runWriterChild(
+            QStringList {QStringLiteral("none")} + writerArguments(writer, target), fd, &received);
+    if (fd >= 0)
+        ::close(fd);
+
+    QVERIFY2(run.finished, run.err.constData());
+    if (start.isEmpty()) {
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains("it is not a regular file"), run.err.constData());
+        QVERIFY(received.isEmpty());
+    } else {
+        QVERIFY2(run.status == 0, run.err.constData());
+        if (pipe) {
+            QVERIFY2(received.startsWith(start), received.left(40).constData());
+            // The window's writers tell how much they wrote.
+            if (!run.out.isEmpty())
+                QCOMPARE(QByteArray::number(received.size()), run.out.trimmed());
+        }
+    }
+    // Still what it was: the same kind of file, the same device.
+    struct stat after;
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &after), 0);
+    QCOMPARE(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_rdev, before.st_rdev);
+    QCOMPARE(
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+            entries);
+#endif
+}
+
+// A reader that goes away in the middle fails the export with a reason; it
+// does not end the program with every unsaved decision in it.
+void TestFileOps::exportIntoAPipeClosedEarly()
+{
+#ifndef PALVENOR_WRITER_CHILD
+    QSKIP("needs the writer child process");
+#else
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString target = dir.filePath(QStringLiteral("pipe.fifo"));
+    QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+    const int fd = ::open(QFile::encodeName(target).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+
+    QProcess child;
+    child.start(QStringLiteral(PALVENOR_WRITER_CHILD),
+                {QStringLiteral("none"), QStringLiteral("large"), target});
+    // Far more than the pipe holds: once the first byte arrives the writer
+    // is stuck in the middle, and the reader leaves.
+    char byte = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (::read(fd, &byte, 1) != 1 && clock.elapsed() < 30000 && child.state() != QProcess::NotRunning)
+        QTest::qWait(5);
+    ::close(fd);
+    QCOMPARE(byte, 'x');
+    QVERIFY(child.waitForFinished(30000));
+    const QByteArray err = child.readAllStandardError();
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 1);
+    QVERIFY2(err.contains("Broken pipe"), err.constData());
+#endif
 }
 
 void TestFileOps::saveThroughSymbolicLink()

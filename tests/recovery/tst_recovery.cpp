@@ -1,4 +1,5 @@
 #include "criteriaelement.h"
+#include "decisionfile.h"
 #include "mainwindow.h"
 #include "recoverycopy.h"
 #include "recoverykeeper.h"
@@ -147,6 +148,8 @@ private slots:
     void ownersKeepTheirCopies();
     void unreadableCopies_data();
     void unreadableCopies();
+    void copiesAtTheLimitsReadBack_data();
+    void copiesAtTheLimitsReadBack();
 
     void copyFollowsUnsavedChanges();
     void closingThePageRemovesItsCopy_data();
@@ -301,6 +304,64 @@ void TestRecovery::unreadableCopies()
         QCOMPARE(readBytes(moved + QStringLiteral(".xml")), text);
         QCOMPARE(QFileInfo::exists(moved + QStringLiteral(".json")), !info.isNull());
         QCOMPARE(warningCount(), 1);
+    }
+}
+
+void TestRecovery::copiesAtTheLimitsReadBack_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("refusal"); // empty: the copy is kept and reads back
+
+    const auto decision = [](int criteria, int options, const QString &title = QStringLiteral("Big")) {
+        return QStringLiteral("<?xml version=\"1.0\"?>\n<DECISION TITLE=\"%1\">\n%2%3</DECISION>\n")
+                .arg(title, QStringLiteral("    <CRITERIA/>\n").repeated(criteria),
+                     QStringLiteral("    <OPTION/>\n").repeated(options));
+    };
+    QTest::newRow("1000 criteria") << decision(1000, 0) << QStringLiteral("Big") << QString();
+    QTest::newRow("1000 options") << decision(0, 1000) << QStringLiteral("Big") << QString();
+    QTest::newRow("40000 ratings") << decision(200, 200) << QStringLiteral("Big") << QString();
+    // A title takes twice its bytes in the copy's description, escaped there.
+    const int room = int(DecisionFile::MaxFileSize) - decision(0, 0, QString()).toUtf8().size();
+    const QString title(room, QLatin1Char('\\'));
+    QTest::newRow("title as large as the file may be") << decision(0, 0, title) << title << QString();
+    const QString longer = title + QLatin1Char('\\');
+    QTest::newRow("one byte larger") << decision(0, 0, longer) << longer
+                                     << QStringLiteral("it is larger than 8 MB");
+    QTest::newRow("40200 ratings") << decision(201, 200) << QStringLiteral("Big")
+                                   << QStringLiteral("it has more than 40000 ratings");
+}
+
+// Whatever the writer keeps as a copy, the copy reader takes back whole;
+// what a file could not hold is not kept at all.
+void TestRecovery::copiesAtTheLimitsReadBack()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    QFETCH(QString, refusal);
+
+    RecoveryStore store;
+    RecoveryCopy copy;
+    copy.text = text;
+    copy.title = title;
+    copy.position = 0;
+    QVERIFY(store.write(1, copy));
+    store.waitForWrites();
+    const QString base = QDir(store.instanceFolder()).filePath(QStringLiteral("1"));
+    RecoveryCopy read;
+    QString reason;
+    const bool kept = RecoveryCopy::read(base, &read, &reason);
+    if (refusal.isEmpty()) {
+        QVERIFY2(kept, qPrintable(reason));
+        QCOMPARE(read.text, text);
+        QCOMPARE(read.title, title);
+    } else {
+        QVERIFY(!kept);
+        QVERIFY(!QFileInfo::exists(base + RecoveryCopy::textSuffix()));
+        QVERIFY(!QFileInfo::exists(base + RecoveryCopy::infoSuffix()));
+        QMutexLocker locker(&logMutex);
+        QCOMPARE(recoveryWarnings.size(), 1);
+        QVERIFY2(recoveryWarnings.first().contains(refusal), qPrintable(recoveryWarnings.first()));
     }
 }
 

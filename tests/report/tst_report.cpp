@@ -5,6 +5,7 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -64,6 +65,8 @@ private slots:
     void jsonReadByPython();
     void textOfExample();
     void outputFile();
+    void outputToStandardOutput_data();
+    void outputToStandardOutput();
     void refusals_data();
     void refusals();
     void needsNoWidgets_data();
@@ -227,6 +230,51 @@ void TestReport::outputFile()
     run = runReport({QStringLiteral("-o"), missing, fixturePath(QStringLiteral("new-laptop.xml"))});
     QCOMPARE(run.status, 1);
     QVERIFY2(QString::fromUtf8(run.err).contains(missing), run.err.constData());
+}
+
+void TestReport::outputToStandardOutput_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<bool>("appending"); // standard output appends to a file, else it is a pipe
+
+    QTest::newRow("- into a pipe") << QStringLiteral("-") << false;
+    QTest::newRow("- appending to a file") << QStringLiteral("-") << true;
+    QTest::newRow("/dev/stdout into a pipe") << QStringLiteral("/dev/stdout") << false;
+    QTest::newRow("/dev/stdout appending to a file") << QStringLiteral("/dev/stdout") << true;
+}
+
+// Standard output named as the output gets the report where its reader
+// looks, and a file it appends to keeps what it held.
+void TestReport::outputToStandardOutput()
+{
+    QFETCH(QString, output);
+    QFETCH(bool, appending);
+    if (output.startsWith(QLatin1String("/dev/")) && !QFileInfo::exists(output))
+        QSKIP("this system has no /dev/stdout");
+
+    const QStringList arguments {QStringLiteral("--format"), QStringLiteral("json"),
+                                 fixturePath(QStringLiteral("new-laptop.xml"))};
+    const QByteArray expected = runReport(arguments).out;
+    QVERIFY(QJsonDocument::fromJson(expected).isObject());
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("log.txt"));
+    QVERIFY(writeBytes(file, "earlier\n"));
+    QProcess process;
+    if (appending)
+        process.setStandardOutputFile(file, QIODevice::Append);
+    process.start(QStringLiteral(PALVENOR_REPORT), arguments + QStringList {QStringLiteral("-o"), output});
+    QVERIFY(process.waitForFinished(60000));
+    const QByteArray err = process.readAllStandardError();
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(process.exitCode() == 0, err.constData());
+    QVERIFY2(err.isEmpty(), err.constData());
+    if (appending)
+        QCOMPARE(readBytes(file), QByteArray("earlier\n") + expected);
+    else
+        QCOMPARE(process.readAllStandardOutput(), expected);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {QStringLiteral("log.txt")});
 }
 
 void TestReport::refusals_data()

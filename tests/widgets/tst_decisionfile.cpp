@@ -157,6 +157,8 @@ private slots:
     void writeIsUtf8WithoutBom();
     void limits_data();
     void limits();
+    void writeRefusesPastTheLargestSize_data();
+    void writeRefusesPastTheLargestSize();
     void read_data();
     void read();
     void stampTellsAChange();
@@ -563,6 +565,68 @@ void TestDecisionFile::limits()
     QString why;
     QCOMPARE(DecisionFile::checkLimits(xml, &why), accepted);
     QCOMPARE(why, reason);
+
+    // The writer stores exactly what the reader takes, and refuses the rest
+    // for the reader's reason, leaving the old file as it was.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("decision.xml"));
+    const QByteArray old("<DECISION TITLE=\"old\"/>\n");
+    QVERIFY(writeBytes(path, old));
+    QString error;
+    QCOMPARE(DecisionFile::write(path, xml, &error), accepted);
+    QCOMPARE(error, reason);
+    if (accepted) {
+        QString read;
+        QVERIFY2(DecisionFile::read(path, &read, &why), qPrintable(why));
+        QCOMPARE(read, xml);
+    } else {
+        QCOMPARE(readBytes(path), old);
+    }
+}
+
+void TestDecisionFile::writeRefusesPastTheLargestSize_data()
+{
+    QTest::addColumn<QString>("last"); // the title's last character
+    QTest::addColumn<int>("extra"); // bytes past the largest size
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("exactly the largest size") << QStringLiteral("x") << 0 << QString();
+    QTest::newRow("one byte more") << QStringLiteral("xx") << 1 << QStringLiteral("it is larger than 8 MB");
+    // Counted in bytes as stored, not in characters.
+    QTest::newRow("one byte more in a two-byte character")
+            << QString(QChar(0xE9)) << 1 << QStringLiteral("it is larger than 8 MB");
+}
+
+void TestDecisionFile::writeRefusesPastTheLargestSize()
+{
+    QFETCH(QString, last);
+    QFETCH(int, extra);
+    QFETCH(QString, reason);
+
+    const QString head = QStringLiteral("<?xml version=\"1.0\"?>\n<DECISION TITLE=\"");
+    const QString tail = QStringLiteral("\"/>\n");
+    const int fill =
+            int(DecisionFile::MaxFileSize) + extra - head.size() - tail.size() - last.toUtf8().size();
+    const QString text = head + QString(fill, QLatin1Char('x')) + last + tail;
+    QCOMPARE(text.toUtf8().size(), int(DecisionFile::MaxFileSize) + extra);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("decision.xml"));
+    const QByteArray old("<DECISION TITLE=\"old\"/>\n");
+    QVERIFY(writeBytes(path, old));
+    QString error;
+    QCOMPARE(DecisionFile::write(path, text, &error), reason.isEmpty());
+    QCOMPARE(error, reason);
+    QString read;
+    QString why;
+    if (reason.isEmpty()) {
+        QVERIFY2(DecisionFile::read(path, &read, &why), qPrintable(why));
+        QCOMPARE(read, text);
+    } else {
+        QCOMPARE(readBytes(path), old);
+    }
 }
 
 void TestDecisionFile::read_data()

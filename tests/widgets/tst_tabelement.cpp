@@ -1,4 +1,5 @@
 #include "criteriaelement.h"
+#include "decisionfile.h"
 #include "headelement.h"
 #include "ratingelement.h"
 #include "tabelement.h"
@@ -10,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QUndoStack>
 
 namespace {
 
@@ -151,6 +153,9 @@ private slots:
     void makeDecisionShowsTheReport();
 
     void deletingAFullDecisionIsSafe();
+
+    void addingStopsAtTheLimits_data();
+    void addingStopsAtTheLimits();
 };
 
 void TestTabElement::initTestCase()
@@ -412,6 +417,61 @@ void TestTabElement::deletingAFullDecisionIsSafe()
     QCOMPARE(destroyed, 9); // the cells still announce their end
     QCOMPARE(captions, 0); // but nothing leaves the dying decision
     runDeferredDeletes();
+}
+
+void TestTabElement::addingStopsAtTheLimits_data()
+{
+    QTest::addColumn<QString>("element"); // CRITERIA or OPTION
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("notice");
+
+    QTest::newRow("criteria") << QStringLiteral("CRITERIA") << DecisionFile::MaxCriteria
+                              << QStringLiteral("A decision holds at most 1000 criteria.");
+    QTest::newRow("options") << QStringLiteral("OPTION") << DecisionFile::MaxOptions
+                             << QStringLiteral("A decision holds at most 1000 options.");
+}
+
+// A decision that the window builds can always be saved and opened again:
+// at a limit the add button adds nothing and says why.
+void TestTabElement::addingStopsAtTheLimits()
+{
+    QFETCH(QString, element);
+    QFETCH(int, limit);
+    QFETCH(QString, notice);
+
+    const bool criteria = element == QLatin1String("CRITERIA");
+    TabElement tab;
+    // One short of the limit, then the last one through the button.
+    tab.fromXML(QStringLiteral("<DECISION TITLE=\"Full\">%1</DECISION>")
+                        .arg(QStringLiteral("<%1/>").arg(element).repeated(limit - 1)));
+    QSignalSpy notices(&tab, &TabElement::statusMessage);
+    const char *button = criteria ? "add_crit_button" : "add_hed_button";
+    auto count = [&] { return criteria ? tab.criteria().size() : tab.options().size(); };
+    click(&tab, button);
+    QCOMPARE(count(), limit);
+    QVERIFY(notices.isEmpty());
+    QCOMPARE(tab.undoStack()->count(), 1);
+
+    click(&tab, button);
+    QCOMPARE(count(), limit);
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices.first().first().toString(), notice);
+    // Nothing happened that could be undone.
+    QCOMPARE(tab.undoStack()->count(), 1);
+
+    // What the window holds at the limit saves and opens again.
+    bool ok = false;
+    const QString text = tab.xmlText(&ok);
+    QVERIFY(ok);
+    QString reason;
+    QVERIFY2(DecisionFile::encode(text, nullptr, &reason), qPrintable(reason));
+
+    // Room made again, by undoing the last addition, can be taken again.
+    tab.undoStack()->undo();
+    QCOMPARE(count(), limit - 1);
+    click(&tab, button);
+    QCOMPARE(count(), limit);
+    QCOMPARE(notices.size(), 1);
 }
 
 QTEST_MAIN(TestTabElement)
