@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTranslator>
 
 #include <string>
 
@@ -55,6 +56,21 @@ void setApplicationIdentity(const QString &version)
     // Decoded size by size when shown: a window shows one of the eight sizes,
     // or none at all.
     QApplication::setWindowIcon(QIcon(new LazyIconEngine(QStringLiteral("://images/main_icon.ico"))));
+}
+
+void installTranslations()
+{
+    // Built into the program library, which the linker would otherwise leave out.
+    Q_INIT_RESOURCE(translations);
+    const QString name = QStringLiteral("palvenorEnglish");
+    if (qApp->findChild<QTranslator *>(name))
+        return;
+    auto *english = new QTranslator(qApp);
+    english->setObjectName(name);
+    if (english->load(QStringLiteral(":/translations/palvenor_en.qm")))
+        QCoreApplication::installTranslator(english);
+    else
+        delete english;
 }
 
 QString noticeHtml()
