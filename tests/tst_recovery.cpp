@@ -126,7 +126,8 @@ RecoveryCopy tallCopy(const QString &title, int position)
     for (int c = 0; c < 600; ++c)
         text += QStringLiteral("<CRITERIA TITLE=\"C%1\" DESCRIPTION=\"\" VALUE=\"3\"/>\n").arg(c);
     for (int o = 0; o < 3; ++o)
-        text += QStringLiteral("<OPTION TITLE=\"O%1\" DESCRIPTION=\"\" DESCRIPTIONS=\"\" VALUES=\"\"/>\n").arg(o);
+        text += QStringLiteral("<OPTION TITLE=\"O%1\" DESCRIPTION=\"\" DESCRIPTIONS=\"\" VALUES=\"\"/>\n")
+                        .arg(o);
     text += QStringLiteral("</DECISION>\n");
     RecoveryCopy copy;
     copy.text = text;
@@ -585,8 +586,7 @@ void TestRecovery::restoreOrDiscard()
     buttons.sort();
     QCOMPARE(buttons, QStringList({QStringLiteral("Discard"), QStringLiteral("Restore")}));
     // Named in the order their pages come back, with the file of the one that has one.
-    QCOMPARE(details, QStringLiteral("First\nSecond\nThird (%1)\nFourth")
-                              .arg(QDir::toNativeSeparators(QStringLiteral("/tmp/third.xml"))));
+    QCOMPARE(details, QStringLiteral("First\nSecond\nThird (third.xml)\nFourth"));
     keeper(window)->store()->waitForWrites();
 
     if (answer == int(QMessageBox::Discard)) {
@@ -710,8 +710,9 @@ void TestRecovery::closingWhileRestoring()
     QTRY_VERIFY(script.finished());
     QCOMPARE(script.texts(), QStringList {question(wholeWindow ? 2 : 1)});
     QCOMPARE(details, wholeWindow ? QStringLiteral("Tall\nSmall") : QStringLiteral("Tall"));
-    QTRY_COMPARE(labelsOf(next), wholeWindow ? QStringList({QStringLiteral("Tall*"), QStringLiteral("Small*")})
-                                             : QStringList {QStringLiteral("Tall*")});
+    QTRY_COMPARE(labelsOf(next),
+                 wholeWindow ? QStringList({QStringLiteral("Tall*"), QStringLiteral("Small*")})
+                             : QStringList {QStringLiteral("Tall*")});
     QCOMPARE(next.decisionAt(0)->criteria().size(), 600);
     QCOMPARE(next.decisionAt(0)->options().size(), 3);
 }
@@ -859,7 +860,8 @@ void TestRecovery::savingARestoredDecisionChecksItsFile()
         info.remove(QStringLiteral("stamp"));
         QVERIFY(writeBytes(sideCar, QJsonDocument(info).toJson()));
     }
-    // Another program, a second after the crash: the time alone may not tell.
+    // Another program writes the same size, possibly within the same clock
+    // tick as the crash: only the content tells.
     const QByteArray others = QByteArray(Trip).replace("Rome", "Oslo");
     if (otherProgram == QLatin1String("write"))
         QVERIFY(writeBytes(original, others));

@@ -159,7 +159,8 @@ void RecoveryKeeper::offerRecovery()
         // Which decisions, in the order their pages come back.
         QStringList names;
         for (const RecoveryStore::Found &copy : found) {
-            const QString file = QDir::toNativeSeparators(copy.copy.fileName);
+            // The box is narrow: the file's name, not its whole path.
+            const QString file = QFileInfo(copy.copy.fileName).fileName();
             if (file.isEmpty())
                 names << copy.copy.title;
             else if (copy.copy.title.isEmpty())

@@ -4,8 +4,8 @@
 #include "recoverycopy.h"
 
 #include <QList>
-#include <QSet>
 #include <QLoggingCategory>
+#include <QSet>
 #include <QStringList>
 #include <QThreadPool>
 
