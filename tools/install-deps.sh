@@ -25,12 +25,13 @@ packages=(
 for major in "${majors[@]}"; do
     case "$major" in
     5)
-        packages+=(qtbase5-dev qtbase5-dev-tools libqt5svg5)
+        packages+=(qtbase5-dev qtbase5-dev-tools qttools5-dev-tools libqt5svg5)
         ;;
     6)
-        # Widgets, Test and PrintSupport, with moc, uic and rcc. The ICO
-        # image plug-in and the offscreen platform come with libqt6gui6.
-        packages+=(qt6-base-dev qt6-base-dev-tools libgl-dev)
+        # Widgets, Test and PrintSupport, with moc, uic and rcc; lrelease
+        # for the translations. The ICO image plug-in and the offscreen
+        # platform come with libqt6gui6.
+        packages+=(qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libgl-dev)
         ;;
     *)
         echo "install-deps.sh: the Qt major version must be 5 or 6, not '$major'" >&2

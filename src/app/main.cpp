@@ -10,6 +10,7 @@ int main(int argc, char *argv[])
     // The arguments are the toolkit's only: a file named here is not opened.
     auto *application = new QApplication(argc, argv);
     setApplicationIdentity(versionText(QCoreApplication::applicationFilePath()));
+    installTranslations();
 
     auto *window = new MainWindow;
     window->setWindowTitle(QApplication::applicationName());

@@ -431,7 +431,10 @@ bool MainWindow::closeTab(int p_Id)
     QPointer<QWidget> previous = ui->tabWidget->currentWidget();
     if (TabElement *decision = decisionOf(page)) {
         if (decision->isLoading()) {
-            // Nothing of the user's is lost: the file on disk is unchanged.
+            // Nothing of the user's is lost: the file on disk is unchanged,
+            // and a decision read from its recovery copy leaves that copy
+            // for the next start.
+            recovery->keepForNextStart(decision);
             decision->cancelLoading();
         } else if (decision->isChanged()) {
             // The question is about this page: show it.

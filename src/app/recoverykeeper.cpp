@@ -25,7 +25,7 @@ RecoveryKeeper::RecoveryKeeper(QWidget *window, PageMaker addPage, const QString
 
 RecoveryKeeper::~RecoveryKeeper()
 {
-    m_store->removeAll();
+    m_store->removeAll(m_kept);
 }
 
 bool RecoveryKeeper::eventFilter(QObject *watched, QEvent *event)
@@ -67,7 +67,7 @@ void RecoveryKeeper::schedule(TabElement *decision)
     const auto it = m_entries.find(decision);
     // While a file is read every new element reports a change; the end of
     // reading tells what holds.
-    if (it == m_entries.end() || decision->isLoading())
+    if (it == m_entries.end() || it->kept || decision->isLoading())
         return;
     if (!it->timer->isActive())
         it->waiting.start();
@@ -78,7 +78,7 @@ void RecoveryKeeper::schedule(TabElement *decision)
 void RecoveryKeeper::copyNow(TabElement *decision)
 {
     const auto it = m_entries.find(decision);
-    if (it == m_entries.end() || decision->isLoading())
+    if (it == m_entries.end() || it->kept || decision->isLoading())
         return;
     it->timer->stop();
     if (!decision->isChanged()) {
@@ -93,6 +93,7 @@ void RecoveryKeeper::copyNow(TabElement *decision)
         return;
     }
     copy.fileName = decision->fileName();
+    copy.fileStamp = decision->fileStamp();
     copy.title = decision->title();
     copy.position = decision->tabIndex();
     // A failure is logged; the next change tries again.
@@ -109,8 +110,20 @@ void RecoveryKeeper::decisionSaved(TabElement *decision)
     removeCopy(*it);
 }
 
+void RecoveryKeeper::keepForNextStart(TabElement *decision)
+{
+    const auto it = m_entries.find(decision);
+    if (it == m_entries.end() || !it->hasCopy)
+        return;
+    it->timer->stop();
+    it->kept = true;
+    m_kept.insert(it->id);
+}
+
 void RecoveryKeeper::removeCopy(Entry &entry)
 {
+    if (entry.kept)
+        return;
     if (entry.hasCopy)
         m_store->remove(entry.id);
     entry.hasCopy = false;
@@ -143,6 +156,19 @@ void RecoveryKeeper::offerRecovery()
                         tr("Palvenor was not closed properly. Restore %n decisions with unsaved changes?",
                            nullptr, found.size()),
                         QMessageBox::NoButton, m_window);
+        // Which decisions, in the order their pages come back.
+        QStringList names;
+        for (const RecoveryStore::Found &copy : found) {
+            // The box is narrow: the file's name, not its whole path.
+            const QString file = QFileInfo(copy.copy.fileName).fileName();
+            if (file.isEmpty())
+                names << copy.copy.title;
+            else if (copy.copy.title.isEmpty())
+                names << file;
+            else
+                names << tr("%1 (%2)").arg(copy.copy.title, file);
+        }
+        box.setDetailedText(names.join(QLatin1Char('\n')));
         // Standard buttons with the texts of this question. Neither can be
         // taken by Escape: the copies are kept or dropped only on purpose.
         QPushButton *restoreButton = box.addButton(QMessageBox::Yes);
@@ -178,23 +204,48 @@ void RecoveryKeeper::offerRecovery()
 
 void RecoveryKeeper::restore(const QList<RecoveryStore::Found> &copies)
 {
+    // Each copy is kept until its page takes it over: reading a copy lets
+    // the window be closed, and what was not restored then is offered again
+    // at the next start.
+    for (const RecoveryStore::Found &found : copies)
+        m_kept.insert(found.id);
+    QPointer<RecoveryKeeper> self(this);
     for (const RecoveryStore::Found &found : copies) {
+        if (!m_window->isVisible())
+            return;
         TabElement *decision = m_addPage(QCoreApplication::translate("MainWindow", "Loading..."));
         QPointer<TabElement> alive(decision);
-        decision->fromXML(found.copy.text);
-        // The page may have been closed while the copy was read.
-        if (!alive) {
-            m_store->remove(found.id);
-            continue;
-        }
-        // The page's decision takes over the copy it comes from.
+        // The page's decision takes over the copy it comes from, before it is
+        // read, so that closing the page while it is read keeps the copy.
         const auto it = m_entries.find(decision);
         if (it != m_entries.end()) {
+            m_kept.remove(found.id);
             it->id = found.id;
             it->hasCopy = true;
         }
+        decision->fromXML(found.copy.text);
+        if (!self)
+            return;
+        // The page may have been closed while the copy was read.
+        const auto read = m_entries.constFind(decision);
+        if (!alive || read == m_entries.constEnd() || read->kept)
+            continue;
         decision->setTitle(found.copy.title);
         decision->setFileName(found.copy.fileName);
+        decision->setFileStamp(restoredStamp(found.copy));
         decision->setChanged(true);
     }
+}
+
+DecisionFile::Stamp RecoveryKeeper::restoredStamp(const RecoveryCopy &copy)
+{
+    if (copy.fileStamp.isValid() || copy.fileName.isEmpty())
+        return copy.fileStamp;
+    // A copy that does not tell what its file was when it was opened: a
+    // stamp of that file that matches none of its contents, so that saving
+    // over the file asks first.
+    DecisionFile::Stamp unknown;
+    const QFileInfo file(copy.fileName);
+    unknown.path = file.exists() ? file.canonicalFilePath() : file.absoluteFilePath();
+    return unknown;
 }

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 #include <functional>
 #include <memory>
@@ -37,6 +38,10 @@ public:
     void watch(TabElement *decision);
     // The decision was saved: its copy goes at once.
     void decisionSaved(TabElement *decision);
+    // The decision's page is closed before the decision was restored in
+    // full, so nobody was asked about it: its copy stays for the next start
+    // instead of going with the page.
+    void keepForNextStart(TabElement *decision);
 
     // A copy is written quietMs after the last change, and while changes go
     // on no later than longestMs after the first change it does not hold.
@@ -63,6 +68,8 @@ private:
         QPointer<TabElement> decision;
         int id = 0;
         bool hasCopy = false;
+        // Left for the next start; never rewritten or removed by this one.
+        bool kept = false;
         QTimer *timer = nullptr;
         // Since the first change that the copy does not hold.
         QElapsedTimer waiting;
@@ -72,11 +79,16 @@ private:
     void removeCopy(Entry &entry);
     void forget(QObject *decision);
     void restore(const QList<RecoveryStore::Found> &copies);
+    // What the restored decision takes for the state of its file.
+    static DecisionFile::Stamp restoredStamp(const RecoveryCopy &copy);
 
     QWidget *m_window;
     PageMaker m_addPage;
     std::unique_ptr<RecoveryStore> m_store;
     QHash<const QObject *, Entry> m_entries;
+    // Copies that outlive this window: not restored yet, or of pages closed
+    // while they were being restored.
+    QSet<int> m_kept;
     int m_quietMs = 3000;
     int m_longestMs = 10000;
 };

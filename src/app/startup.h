@@ -16,6 +16,10 @@ QString versionText(const QString &executablePath);
 // Name, version, organisation and window icon of the running application.
 void setApplicationIdentity(const QString &version);
 
+// Loads the program's own translations into the running application: the
+// English plural forms of the texts that count, under every language.
+void installTranslations();
+
 // The maker's one-line notice with a link to its web site, as rich text.
 QString noticeHtml();
 

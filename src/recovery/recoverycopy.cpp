@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QXmlStreamReader>
 
 namespace {
@@ -14,6 +15,11 @@ const char FormatKey[] = "format";
 const char FileKey[] = "file";
 const char TitleKey[] = "title";
 const char PositionKey[] = "position";
+const char StampKey[] = "stamp";
+const char StampPathKey[] = "path";
+const char StampSizeKey[] = "size";
+const char StampModifiedKey[] = "modified";
+const char StampHashKey[] = "sha256";
 constexpr int Format = 1;
 // A title can take almost all of a decision file, and escaped in JSON up to
 // twice as many bytes as in the file; the rest is a file name and numbers.
@@ -68,6 +74,35 @@ bool isWholeDecision(const QString &text, QString *reason)
     return DecisionFile::checkLimits(text, reason);
 }
 
+// Sizes and times as JSON numbers: doubles, exact far beyond any file's.
+QJsonObject stampObject(const DecisionFile::Stamp &stamp)
+{
+    QJsonObject object;
+    object.insert(QLatin1String(StampPathKey), stamp.path);
+    object.insert(QLatin1String(StampSizeKey), double(stamp.size));
+    if (stamp.modified.isValid())
+        object.insert(QLatin1String(StampModifiedKey), double(stamp.modified.toMSecsSinceEpoch()));
+    object.insert(QLatin1String(StampHashKey), QString::fromLatin1(stamp.hash.toHex()));
+    return object;
+}
+
+// A stamp that cannot be read is one that is not known: the copy itself
+// is still good.
+DecisionFile::Stamp stampFrom(const QJsonValue &value)
+{
+    DecisionFile::Stamp stamp;
+    const QJsonObject object = value.toObject();
+    if (!object.value(QLatin1String(StampPathKey)).isString())
+        return stamp;
+    stamp.path = object.value(QLatin1String(StampPathKey)).toString();
+    stamp.size = qint64(object.value(QLatin1String(StampSizeKey)).toDouble(-1));
+    const QJsonValue modified = object.value(QLatin1String(StampModifiedKey));
+    if (modified.isDouble())
+        stamp.modified = QDateTime::fromMSecsSinceEpoch(qint64(modified.toDouble()), Qt::UTC);
+    stamp.hash = QByteArray::fromHex(object.value(QLatin1String(StampHashKey)).toString().toLatin1());
+    return stamp;
+}
+
 } // namespace
 
 QString RecoveryCopy::infoText() const
@@ -77,6 +112,9 @@ QString RecoveryCopy::infoText() const
     info.insert(QLatin1String(FileKey), fileName);
     info.insert(QLatin1String(TitleKey), title);
     info.insert(QLatin1String(PositionKey), position);
+    // Added later within the same format: older side-cars simply have none.
+    if (fileStamp.isValid())
+        info.insert(QLatin1String(StampKey), stampObject(fileStamp));
     return QString::fromUtf8(QJsonDocument(info).toJson(QJsonDocument::Indented));
 }
 
@@ -101,6 +139,7 @@ bool RecoveryCopy::read(const QString &base, RecoveryCopy *copy, QString *reason
             result.fileName = info.value(QLatin1String(FileKey)).toString();
             result.title = info.value(QLatin1String(TitleKey)).toString();
             result.position = info.value(QLatin1String(PositionKey)).toInt(-1);
+            result.fileStamp = stampFrom(info.value(QLatin1String(StampKey)));
             result.text = DecisionFile::decode(textBytes);
             QString textWhy;
             if (!isWholeDecision(result.text, &textWhy))

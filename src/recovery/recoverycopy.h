@@ -1,17 +1,24 @@
 #ifndef RECOVERYCOPY_H
 #define RECOVERYCOPY_H
 
+#include "decisionfile.h"
+
 #include <QString>
 
 // One recovery copy: a decision with unsaved changes, as the program's own
 // writer produced it, and where it belongs. On disk it is two files side by
 // side: NAME.xml holds the text unchanged, so that the copy is itself a
-// decision file, and NAME.json the file name, title and page position.
+// decision file, and NAME.json the file name, its stamp, the title and the
+// page position.
 struct RecoveryCopy
 {
     QString text;
     // The file the decision was opened from or saved to; empty when none.
     QString fileName;
+    // What that file was when the decision last read or wrote it, so that
+    // a save after restoring still notices another program's changes.
+    // Invalid when unknown: no file, or a side-car written before it was kept.
+    DecisionFile::Stamp fileStamp;
     QString title;
     // Index of its page, which orders the pages when they are restored.
     int position = -1;

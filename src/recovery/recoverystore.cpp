@@ -163,12 +163,23 @@ void RecoveryStore::waitForWrites()
     m_writer.waitForDone();
 }
 
-void RecoveryStore::removeAll()
+void RecoveryStore::removeAll(const QSet<int> &keep)
 {
     waitForWrites();
     if (!m_lock)
         return;
-    QDir(instanceFolder()).removeRecursively();
+    QDir folder(instanceFolder());
+    if (keep.isEmpty()) {
+        folder.removeRecursively();
+    } else {
+        const QStringList files = folder.entryList(QDir::Files);
+        for (const QString &file : files) {
+            bool isId = false;
+            const int id = file.left(file.indexOf(QLatin1Char('.'))).toInt(&isId);
+            if (!isId || !keep.contains(id))
+                folder.remove(file);
+        }
+    }
     m_lock->unlock();
     m_lock.reset();
     m_instanceName.clear();

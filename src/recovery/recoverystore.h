@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QLoggingCategory>
+#include <QSet>
 #include <QStringList>
 #include <QThreadPool>
 
@@ -61,9 +62,10 @@ public:
     // Queues the removal of copy id.
     void remove(int id);
     void waitForWrites();
-    // Removes every copy of this instance, its folder and its lock: the
-    // program ends normally.
-    void removeAll();
+    // Removes every copy of this instance but those in keep, and its lock:
+    // the program ends normally. A folder with copies kept stays, and the
+    // next instance takes it over as that of one that died.
+    void removeAll(const QSet<int> &keep = QSet<int>());
 
     // Takes over the folders of instances that no longer run: their readable
     // copies move into this instance's folder, sorted by instance and page

@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -111,8 +112,38 @@ bool modalAppears(int ms = 300)
     return false;
 }
 
-const QString Question =
-        QStringLiteral("Palvenor was not closed properly. Restore %1 decisions with unsaved changes?");
+// The question for count decisions, in English as the program shows it.
+QString question(int count)
+{
+    return QStringLiteral("Palvenor was not closed properly. Restore %1 %2 with unsaved changes?")
+            .arg(count)
+            .arg(count == 1 ? QStringLiteral("decision") : QStringLiteral("decisions"));
+}
+
+// A copy big enough that reading it lets the event loop run several times.
+RecoveryCopy tallCopy(const QString &title, int position)
+{
+    QString text = QStringLiteral("<DECISION TITLE=\"%1\">\n").arg(title);
+    for (int c = 0; c < 600; ++c)
+        text += QStringLiteral("<CRITERIA TITLE=\"C%1\" DESCRIPTION=\"\" VALUE=\"3\"/>\n").arg(c);
+    for (int o = 0; o < 3; ++o)
+        text += QStringLiteral("<OPTION TITLE=\"O%1\" DESCRIPTION=\"\" DESCRIPTIONS=\"\" VALUES=\"\"/>\n")
+                        .arg(o);
+    text += QStringLiteral("</DECISION>\n");
+    RecoveryCopy copy;
+    copy.text = text;
+    copy.title = title;
+    copy.position = position;
+    return copy;
+}
+
+QStringList labelsOf(MainWindow &window)
+{
+    QStringList labels;
+    for (int i = 0; i < tabs(window)->count(); ++i)
+        labels << tabs(window)->tabText(i);
+    return labels;
+}
 
 // Warnings of the recovery category, from whichever thread logs them.
 QMutex logMutex;
@@ -165,8 +196,13 @@ private slots:
     void restoreOrDiscard();
     void damagedCopyIsReportedAndSetAside();
 
+    void closingWhileRestoring_data();
+    void closingWhileRestoring();
+
     void restoreAfterAKilledSession_data();
     void restoreAfterAKilledSession();
+    void savingARestoredDecisionChecksItsFile_data();
+    void savingARestoredDecisionChecksItsFile();
     void twoInstancesAtOnce();
 };
 
@@ -175,6 +211,7 @@ void TestRecovery::initTestCase()
     Q_INIT_RESOURCE(palvenor);
     useThrowawaySettings();
     setApplicationIdentity(QStringLiteral("1.0.0.0"));
+    installTranslations();
     previousHandler = qInstallMessageHandler(catchRecoveryWarnings);
 }
 
@@ -189,6 +226,10 @@ void TestRecovery::copyFormat()
 {
     RecoveryCopy copy = copyOf(QStringLiteral("Trip"), 3, QStringLiteral("/home/me/trip \"ü\".xml"));
     copy.title = QStringLiteral("Trip & \"more\"");
+    copy.fileStamp.path = copy.fileName;
+    copy.fileStamp.size = 1234567;
+    copy.fileStamp.modified = QDateTime(QDate(2026, 2, 3), QTime(4, 5, 6, 789), Qt::UTC);
+    copy.fileStamp.hash = QByteArray::fromHex("00ff10e0");
     QString instance;
     {
         RecoveryStore store;
@@ -206,6 +247,7 @@ void TestRecovery::copyFormat()
         QCOMPARE(read.title, copy.title);
         QCOMPARE(read.fileName, copy.fileName);
         QCOMPARE(read.position, 3);
+        QVERIFY(read.fileStamp == copy.fileStamp);
 
         const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
         const QFile::Permissions everyone = ownerOnly | QFile::ExeOwner | QFile::ReadGroup |
@@ -583,10 +625,14 @@ void TestRecovery::restoreOrDiscard()
     MainWindow window;
     ModalScript script;
     QStringList buttons;
+    QString details;
     script.then([&](QWidget *widget) {
         auto *box = qobject_cast<QMessageBox *>(widget);
-        for (QAbstractButton *button : box->buttons())
-            buttons << button->text();
+        for (QAbstractButton *button : box->buttons()) {
+            if (box->buttonRole(button) != QMessageBox::ActionRole) // the details button
+                buttons << button->text();
+        }
+        details = box->detailedText();
         QCOMPARE(box->icon(), QMessageBox::Question);
         // Kept or dropped only on purpose: Escape and the close button do neither.
         QTest::keyClick(box, Qt::Key_Escape);
@@ -597,9 +643,11 @@ void TestRecovery::restoreOrDiscard()
     window.show();
     QTRY_VERIFY(script.finished());
     QCOMPARE(script.titles(), QStringList {QStringLiteral("Palvenor")});
-    QCOMPARE(script.texts(), QStringList {Question.arg(4)});
+    QCOMPARE(script.texts(), QStringList {question(4)});
     buttons.sort();
     QCOMPARE(buttons, QStringList({QStringLiteral("Discard"), QStringLiteral("Restore")}));
+    // Named in the order their pages come back, with the file of the one that has one.
+    QCOMPARE(details, QStringLiteral("First\nSecond\nThird (third.xml)\nFourth"));
     keeper(window)->store()->waitForWrites();
 
     if (answer == int(QMessageBox::Discard)) {
@@ -638,7 +686,7 @@ void TestRecovery::damagedCopyIsReportedAndSetAside()
     script.press(QMessageBox::Yes).press(QMessageBox::Ok);
     window.show();
     QTRY_VERIFY(script.finished());
-    QCOMPARE(script.texts().at(0), Question.arg(1));
+    QCOMPARE(script.texts().at(0), question(1));
     QCOMPARE(script.titles().at(1), QStringLiteral("Error"));
     QCOMPARE(script.icons().at(1), QMessageBox::Warning);
     QCOMPARE(tabs(window)->count(), 1);
@@ -652,6 +700,82 @@ void TestRecovery::damagedCopyIsReportedAndSetAside()
              QStringLiteral("These recovery copies could not be read and were set aside:\n\nIn %1:\n%2")
                      .arg(QDir::toNativeSeparators(QFileInfo(moved).path()), aside.at(0)));
     QVERIFY(readBytes(moved).endsWith("<CRI"));
+}
+
+void TestRecovery::closingWhileRestoring_data()
+{
+    QTest::addColumn<bool>("wholeWindow");
+
+    QTest::newRow("the page being restored") << false;
+    QTest::newRow("the window") << true;
+}
+
+// Closing the page of a decision that is still being restored asks nothing,
+// as nothing of it is on screen yet, so its copy must stay; closing the
+// window also stops restoring, and the copies not restored yet stay too.
+// The next start offers them again.
+void TestRecovery::closingWhileRestoring()
+{
+    QFETCH(bool, wholeWindow);
+
+    leaveDeadInstance({tallCopy(QStringLiteral("Tall"), 0), copyOf(QStringLiteral("Small"), 1)});
+    {
+        MainWindow window;
+        QPointer<TabElement> closedWhileLoading;
+        bool closed = false;
+        QTimer closer;
+        closer.setInterval(5);
+        connect(&closer, &QTimer::timeout, &window, [&] {
+            TabElement *decision = window.currentDecision();
+            if (!decision || !decision->isLoading())
+                return;
+            closer.stop();
+            closedWhileLoading = decision;
+            closed = true;
+            if (wholeWindow)
+                window.close();
+            else
+                emit tabs(window)->tabCloseRequested(tabs(window)->currentIndex());
+        });
+        closer.start();
+        ModalScript script;
+        script.press(QMessageBox::Yes);
+        window.show();
+        QTRY_VERIFY(script.finished());
+        QTRY_VERIFY(closed);
+        QCOMPARE(window.isVisible(), !wholeWindow);
+        // Restoring stops with the window, and goes on after the page.
+        QCOMPARE(labelsOf(window), wholeWindow ? QStringList() : QStringList {QStringLiteral("Small*")});
+        runDeferredDeletes();
+        QVERIFY(closedWhileLoading.isNull());
+        QCOMPARE(script.answered(), 1);
+
+        if (!wholeWindow) {
+            // Answered about, the other decision's copy goes.
+            ModalScript closing;
+            closing.press(QMessageBox::No);
+            QVERIFY(window.close());
+            QCOMPARE(closing.texts(), QStringList {QStringLiteral("Do you want to save changes in Small?")});
+        }
+    }
+    QCOMPARE(copyFiles().size(), wholeWindow ? 2 : 1);
+
+    MainWindow next;
+    ModalScript script;
+    QString details;
+    script.then([&](QWidget *widget) {
+        details = qobject_cast<QMessageBox *>(widget)->detailedText();
+        qobject_cast<QMessageBox *>(widget)->button(QMessageBox::Yes)->click();
+    });
+    next.show();
+    QTRY_VERIFY(script.finished());
+    QCOMPARE(script.texts(), QStringList {question(wholeWindow ? 2 : 1)});
+    QCOMPARE(details, wholeWindow ? QStringLiteral("Tall\nSmall") : QStringLiteral("Tall"));
+    QTRY_COMPARE(labelsOf(next),
+                 wholeWindow ? QStringList({QStringLiteral("Tall*"), QStringLiteral("Small*")})
+                             : QStringList {QStringLiteral("Tall*")});
+    QCOMPARE(next.decisionAt(0)->criteria().size(), 600);
+    QCOMPARE(next.decisionAt(0)->options().size(), 3);
 }
 
 void TestRecovery::restoreAfterAKilledSession_data()
@@ -688,7 +812,7 @@ void TestRecovery::restoreAfterAKilledSession()
     script.press(QMessageBox::Yes);
     window.show();
     QTRY_VERIFY(script.finished());
-    QCOMPARE(script.texts(), QStringList {Question.arg(1)});
+    QCOMPARE(script.texts(), QStringList {question(1)});
     QCOMPARE(tabs(window)->count(), 1);
     TabElement *decision = window.currentDecision();
     QCOMPARE(tabs(window)->tabText(0), QStringLiteral("Trip*"));
@@ -745,7 +869,7 @@ void TestRecovery::twoInstancesAtOnce()
         script.press(QMessageBox::Yes);
         next.show();
         QTRY_VERIFY(script.finished());
-        QCOMPARE(script.texts(), QStringList {Question.arg(1)});
+        QCOMPARE(script.texts(), QStringList {question(1)});
         QCOMPARE(tabs(next)->tabText(0), QStringLiteral("Trip*"));
         bool ok = false;
         QCOMPARE(next.currentDecision()->xmlText(&ok).toUtf8(), readBytes(expectedPath));
@@ -753,6 +877,96 @@ void TestRecovery::twoInstancesAtOnce()
         QCOMPARE(copyFiles(keeper(next)->store()->instanceFolder()).size(), 1);
     }
     QVERIFY(copyFiles().isEmpty());
+}
+
+void TestRecovery::savingARestoredDecisionChecksItsFile_data()
+{
+    QTest::addColumn<bool>("olderCopy");
+    QTest::addColumn<QString>("otherProgram");
+    QTest::addColumn<bool>("asked");
+
+    QTest::newRow("file as it was") << false << QString() << false;
+    QTest::newRow("file changed by another program") << false << QStringLiteral("write") << true;
+    QTest::newRow("file removed by another program") << false << QStringLiteral("remove") << false;
+    // A side-car of a version that did not keep the file's stamp: whether
+    // the file changed since it was opened is unknown.
+    QTest::newRow("older copy, file there") << true << QString() << true;
+    QTest::newRow("older copy, file removed") << true << QStringLiteral("remove") << false;
+}
+
+// Restored after a crash, a decision still notices that another program
+// wrote its file since it was opened, before "Save" overwrites it.
+void TestRecovery::savingARestoredDecisionChecksItsFile()
+{
+    QFETCH(bool, olderCopy);
+    QFETCH(QString, otherProgram);
+    QFETCH(bool, asked);
+
+    QTemporaryDir dir;
+    const QString expectedPath = dir.filePath(QStringLiteral("expected.xml"));
+    const QString original = dir.filePath(QStringLiteral("trip.xml"));
+    QVERIFY(writeBytes(original, Trip));
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QStringLiteral(PALVENOR_RECOVERY_CHILD), {QStringLiteral("crash"), expectedPath, original});
+    QVERIFY(child.waitForFinished(120000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    const QByteArray expected = readBytes(expectedPath);
+    QCOMPARE(copyFiles().size(), 1);
+
+    if (olderCopy) {
+        QString sideCar = copyFiles().at(0);
+        sideCar.replace(sideCar.size() - 4, 4, QStringLiteral(".json"));
+        QJsonObject info = QJsonDocument::fromJson(readBytes(sideCar)).object();
+        info.remove(QStringLiteral("stamp"));
+        QVERIFY(writeBytes(sideCar, QJsonDocument(info).toJson()));
+    }
+    // Another program writes the same size, possibly within the same clock
+    // tick as the crash: only the content tells.
+    const QByteArray others = QByteArray(Trip).replace("Rome", "Oslo");
+    if (otherProgram == QLatin1String("write"))
+        QVERIFY(writeBytes(original, others));
+    else if (otherProgram == QLatin1String("remove"))
+        QVERIFY(QFile::remove(original));
+
+    MainWindow window;
+    ModalScript restoring;
+    restoring.press(QMessageBox::Yes);
+    window.show();
+    QTRY_VERIFY(restoring.finished());
+    QCOMPARE(labelsOf(window), QStringList {QStringLiteral("Trip*")});
+    QAction *save = window.findChild<QAction *>(QStringLiteral("actionSave"));
+    {
+        ModalScript saving;
+        saving.press(QMessageBox::No);
+        save->trigger();
+        QCOMPARE(saving.answered(), asked ? 1 : 0);
+        if (asked) {
+            QCOMPARE(saving.titles(), QStringList {QStringLiteral("Save file")});
+            QCOMPARE(saving.texts(),
+                     QStringList {QStringLiteral("The file %1 was changed since it was opened. Overwrite it?")
+                                          .arg(original)});
+            // Not overwritten, and still unsaved.
+            QCOMPARE(readBytes(original), otherProgram.isEmpty() ? QByteArray(Trip) : others);
+            QCOMPARE(labelsOf(window), QStringList {QStringLiteral("Trip*")});
+        }
+    }
+    if (asked) {
+        ModalScript saving;
+        saving.press(QMessageBox::Yes);
+        save->trigger();
+        QVERIFY(saving.finished());
+    }
+    QCOMPARE(readBytes(original), expected);
+    QCOMPARE(labelsOf(window), QStringList {QStringLiteral("Trip")});
+
+    // Saved, the decision knows its file again: the next save asks nothing.
+    addCriterion(window.currentDecision());
+    ModalScript again;
+    again.press(QMessageBox::No);
+    save->trigger();
+    QCOMPARE(again.answered(), 0);
+    QCOMPARE(readBytes(original), window.currentDecision()->xmlText().toUtf8());
 }
 
 QTEST_MAIN(TestRecovery)
