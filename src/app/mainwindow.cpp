@@ -21,6 +21,7 @@
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -28,8 +29,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
+#include <QStyle>
 #include <QTabBar>
 #include <QUndoGroup>
 #include <QUndoStack>
@@ -149,6 +152,52 @@ void MainWindow::loadSettings()
     // the window as the form built it.
     restoreGeometry(settings.value(QLatin1String(GeometryKey)).toByteArray());
     restoreState(settings.value(QLatin1String(StateKey)).toByteArray(), 0);
+}
+
+void MainWindow::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        fitIntoScreen();
+    QMainWindow::setVisible(visible);
+}
+
+void MainWindow::fitIntoScreen()
+{
+    // A maximised or full-screen window takes its screen's size anyway.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    // The window's frame is known only once it has been shown; until then
+    // the style's title bar and border stand in for it.
+    const QRect inner = geometry();
+    QRect frame = frameGeometry();
+    QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                     frame.bottom() - inner.bottom());
+    if (margins.isNull()) {
+        const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+        margins = QMargins(border, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this), border,
+                           border);
+    }
+    frame = inner.marginsAdded(margins);
+
+    // A size saved on a bigger screen, or the form's own size on a small or
+    // scaled one, is cut to the screen; a position saved on a screen that is
+    // gone comes back onto the main one.
+    QScreen *screen = QGuiApplication::screenAt(frame.center());
+    const bool lost = !screen;
+    if (lost)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QSize fitted = frame.size().boundedTo(available.size());
+    if (!lost && fitted == frame.size())
+        return;
+    frame.setSize(fitted);
+    frame.moveLeft(
+            qBound(available.left(), frame.left(), available.left() + available.width() - frame.width()));
+    frame.moveTop(
+            qBound(available.top(), frame.top(), available.top() + available.height() - frame.height()));
+    setGeometry(frame.marginsRemoved(margins));
 }
 
 void MainWindow::writeSettings()

@@ -27,6 +27,9 @@ public:
     // The decision shown on page index, or null.
     TabElement *decisionAt(int index) const;
 
+    // Showing the window first fits it onto its screen.
+    void setVisible(bool visible) override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -57,6 +60,7 @@ private:
     bool saveDecision(TabElement *decision);
     bool saveDecisionToNewFile(TabElement *decision);
     bool saveDecisionToFile(TabElement *decision, const QString &fileName);
+    void fitIntoScreen();
     void createUndoActions();
     void followCurrentUndoStack();
 

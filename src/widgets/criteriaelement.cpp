@@ -28,6 +28,7 @@ CriteriaElement::CriteriaElement(QWidget *parent)
     connect(ui->slider, &QSlider::sliderPressed, this, &CriteriaElement::editRunEnded);
     connect(ui->slider, &QSlider::sliderReleased, this, &CriteriaElement::editRunEnded);
     connect(ui->description_edit, &QLineEdit::editingFinished, this, &CriteriaElement::editRunEnded);
+    ui->slider->installEventFilter(this);
     setTitle(title());
 }
 
@@ -129,6 +130,13 @@ QWidget *CriteriaElement::placeInFocusChain(QWidget *previous)
 QWidget *CriteriaElement::lastControl() const
 {
     return ui->slider;
+}
+
+bool CriteriaElement::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->slider && passWheelToPage(ui->slider, event))
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 void CriteriaElement::removeClick()

@@ -157,6 +157,29 @@ QString freeTitle(const QString &pattern, int number, const QStringList &taken)
     return title;
 }
 
+// Where the text of a field stops differing from what it was, counted in
+// its new text: the end of what was typed back in or taken out.
+int endOfChange(const QString &before, const QString &after)
+{
+    const int shorter = int(std::min(before.size(), after.size()));
+    int prefix = 0;
+    while (prefix < shorter && before.at(prefix) == after.at(prefix))
+        ++prefix;
+    int suffix = 0;
+    while (suffix < shorter - prefix &&
+           before.at(before.size() - 1 - suffix) == after.at(after.size() - 1 - suffix))
+        ++suffix;
+    return int(after.size()) - suffix;
+}
+
+// After an undo or redo of typing the cursor stands where the typing was,
+// so that typing on continues there.
+void placeCursorAtChange(QWidget *element, const QString &before)
+{
+    auto *edit = element->findChild<QLineEdit *>(QStringLiteral("description_edit"));
+    edit->setCursorPosition(endOfChange(before, edit->text()));
+}
+
 } // namespace
 
 TabElement::TabElement(QWidget *parent)
@@ -177,6 +200,7 @@ TabElement::TabElement(QWidget *parent)
         if (clean == m_changed)
             setChanged(!clean);
     });
+    connect(m_undoStack, &QUndoStack::indexChanged, this, [this] { m_editBackAtSaved = false; });
     // Moving on to another field or slider ends a run of typing or keys.
     connect(qApp, &QApplication::focusChanged, this, &TabElement::endEditRun);
 
@@ -242,18 +266,24 @@ void TabElement::setTabIndex(int value)
 
 void TabElement::setChanged(bool value)
 {
-    m_changed = value;
+    const bool edited = value;
     if (m_undoStack) {
         if (!value) {
             m_undoStack->setClean();
+            m_editBackAtSaved = false;
         } else if (!m_applying && m_undoStack->isClean()) {
-            // A change that no undo step records (such as a save that failed
-            // after its text was taken) leaves the saved state unknown. Edits
-            // are recorded before they report the change, so they never land
-            // here with the stack clean.
-            m_undoStack->resetClean();
+            // Edits are recorded before they report the change, so an edit
+            // lands here with the stack clean only when it went back to what
+            // was saved, such as a rating moved up and down again in one run.
+            // Any other change that no undo step records (such as a save that
+            // failed after its text was taken) leaves the saved state unknown.
+            if (m_editBackAtSaved)
+                value = false;
+            else
+                m_undoStack->resetClean();
         }
     }
+    m_changed = value;
     const QString caption = value ? m_title + QLatin1Char('*') : m_title;
     // Every cell edit lands here; relabelling the page with the same text
     // again would only cost time on big tables.
@@ -263,7 +293,7 @@ void TabElement::setChanged(bool value)
         emit titleLoaded(caption, m_tabIndex);
     }
     qCDebug(lcChanged) << value;
-    if (value)
+    if (edited)
         emit contentChanged();
 }
 
@@ -655,6 +685,7 @@ void TabElement::recordEdit(EditCommand::Kind kind, QObject *target, const QVari
         break;
     }
     m_undoStack->push(new EditCommand(this, kind, target, from, to, m_editRun, text));
+    m_editBackAtSaved = m_undoStack->isClean();
 }
 
 void TabElement::applyEdit(EditCommand::Kind kind, QObject *target, const QVariant &value)
@@ -668,12 +699,20 @@ void TabElement::applyEdit(EditCommand::Kind kind, QObject *target, const QVaria
     case EditCommand::Importance:
         static_cast<CriteriaElement *>(target)->setValue(value.toInt());
         break;
-    case EditCommand::CriterionDescription:
-        static_cast<CriteriaElement *>(target)->setDescription(value.toString());
+    case EditCommand::CriterionDescription: {
+        auto *criterion = static_cast<CriteriaElement *>(target);
+        const QString before = criterion->description();
+        criterion->setDescription(value.toString());
+        placeCursorAtChange(criterion, before);
         break;
-    case EditCommand::OptionDescription:
-        static_cast<HeadElement *>(target)->setDescrption(value.toString());
+    }
+    case EditCommand::OptionDescription: {
+        auto *option = static_cast<HeadElement *>(target);
+        const QString before = option->description();
+        option->setDescrption(value.toString());
+        placeCursorAtChange(option, before);
         break;
+    }
     case EditCommand::RatingDescription:
         static_cast<RatingElement *>(target)->setDescription(value.toString());
         break;

@@ -163,6 +163,9 @@ private:
     bool m_applying = false;
     // Edits merge into one step only within one run.
     int m_editRun = 0;
+    // The edit recorded last merged back into the state last saved; the
+    // change notices that follow it are no change.
+    bool m_editBackAtSaved = false;
 };
 
 #endif // TABELEMENT_H

@@ -1,6 +1,7 @@
+#include "mainwindow.h"
 #include "startup.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
@@ -18,11 +19,14 @@ class tst_HighDpi : public QObject
 private slots:
     void scaling_data();
     void scaling();
+    void windowFitsTheScaledScreen_data();
+    void windowFitsTheScaledScreen();
 };
 
 namespace {
 
 const char ReportArgument[] = "--report-scaling";
+const char WindowArgument[] = "--report-window";
 
 // The child: set up as main() does, then say what came of it.
 int report(int argc, char *argv[])
@@ -43,6 +47,38 @@ int report(int argc, char *argv[])
                     Qt::HighDpiScaleFactorRoundingPolicy::PassThrough),
                 QGuiApplication::primaryScreen()->devicePixelRatio());
     return 0;
+}
+
+// The child: start as main() does, show the window, then say whether it is
+// on its screen and no larger than the screen's free area.
+int reportWindow(int argc, char *argv[])
+{
+    enableHighDpiScaling();
+    QApplication application(argc, argv);
+    setApplicationIdentity(QStringLiteral("1.0.0.0"));
+    MainWindow window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    const QRect available = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    std::printf("fits=%d onscreen=%d\n",
+                int(frame.width() <= available.width() && frame.height() <= available.height()),
+                int(available.contains(frame.center())));
+    std::fprintf(stderr, "window %dx%d at %d,%d; free area %dx%d at %d,%d\n", frame.width(), frame.height(),
+                 frame.x(), frame.y(), available.width(), available.height(), available.x(), available.y());
+    return 0;
+}
+
+QProcessEnvironment childEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name :
+         {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
+          "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_DEVICE_PIXEL_RATIO"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return environment;
 }
 
 } // namespace
@@ -82,12 +118,7 @@ void tst_HighDpi::scaling()
     QFETCH(QString, value);
     QFETCH(QString, expected);
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name :
-         {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
-          "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_DEVICE_PIXEL_RATIO"})
-        environment.remove(QLatin1String(name));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcessEnvironment environment = childEnvironment();
     if (!variable.isEmpty())
         environment.insert(variable, value);
 
@@ -99,10 +130,43 @@ void tst_HighDpi::scaling()
     QCOMPARE(QString::fromLatin1(child.readAllStandardOutput()).trimmed(), expected);
 }
 
+void tst_HighDpi::windowFitsTheScaledScreen_data()
+{
+    QTest::addColumn<QString>("factor");
+    // The test screen, 800 x 600 pixels, is then 640 x 480 or 533 x 400:
+    // smaller than the window's form, but not than the window can get.
+    QTest::newRow("1.25") << "1.25";
+    QTest::newRow("1.5") << "1.5";
+}
+
+// The form's size is in scaled pixels: on a scaled screen it can be larger
+// than the screen, and the first window must still fit.
+void tst_HighDpi::windowFitsTheScaledScreen()
+{
+    QFETCH(QString, factor);
+
+    QProcessEnvironment environment = childEnvironment();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), factor);
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {QLatin1String(WindowArgument)});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitCode(), 0);
+    const QString where =
+            QString::fromLocal8Bit(child.readAllStandardError()).trimmed().section(QLatin1Char('\n'), -1);
+    QVERIFY2(QString::fromLatin1(child.readAllStandardOutput()).trimmed() ==
+                     QLatin1String("fits=1 onscreen=1"),
+             qPrintable(where));
+}
+
 int main(int argc, char *argv[])
 {
     if (argc > 1 && std::strcmp(argv[1], ReportArgument) == 0)
         return report(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], WindowArgument) == 0) {
+        Q_INIT_RESOURCE(palvenor);
+        return reportWindow(argc, argv);
+    }
     QCoreApplication application(argc, argv);
     tst_HighDpi test;
     return QTest::qExec(&test, argc, argv);

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QStatusBar>
@@ -93,6 +94,8 @@ private slots:
     void settingsRoundTrip();
     void badSettingsAreIgnored_data();
     void badSettingsAreIgnored();
+    void windowOpensOnTheScreen_data();
+    void windowOpensOnTheScreen();
     void aboutDialog();
 
     void newDecisionNames_data();
@@ -290,6 +293,50 @@ void TestMainWindow::badSettingsAreIgnored()
     QCOMPARE(window.size(), QSize(922, 617));
     QCOMPARE(window.toolBarArea(window.findChild<QToolBar *>(QStringLiteral("mainToolBar"))),
              Qt::TopToolBarArea);
+}
+
+void TestMainWindow::windowOpensOnTheScreen_data()
+{
+    QTest::addColumn<QRect>("saved");
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    // The test screen is smaller than the form's own size.
+    QVERIFY(available.width() < 922 || available.height() < 617);
+    QTest::newRow("first run") << QRect();
+    QTest::newRow("saved on a bigger screen")
+            << QRect(available.topLeft(), available.size() + QSize(600, 400));
+    QTest::newRow("saved left of the screen, a strip still on it")
+            << QRect(available.left() - 560, available.top() + 100, 600, 400);
+    QTest::newRow("saved on a screen that is gone")
+            << QRect(available.right() + 1000, available.top() + 100, 600, 400);
+}
+
+// Whatever size and place were saved, the window opens on a screen and no
+// larger than the screen's free area.
+void TestMainWindow::windowOpensOnTheScreen()
+{
+    QFETCH(QRect, saved);
+    if (saved.isValid()) {
+        QWidget model;
+        model.setGeometry(saved);
+        QSettings settings(QStringLiteral("Korvell"), QStringLiteral("Palvenor"));
+        settings.setValue(QStringLiteral("Palvenor/mainwindow/geometry"), model.saveGeometry());
+    }
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect available = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    const QString where = QStringLiteral("window %1,%2 %3x%4 on %5,%6 %7x%8")
+                                  .arg(frame.x())
+                                  .arg(frame.y())
+                                  .arg(frame.width())
+                                  .arg(frame.height())
+                                  .arg(available.x())
+                                  .arg(available.y())
+                                  .arg(available.width())
+                                  .arg(available.height());
+    QVERIFY2(frame.width() <= available.width() && frame.height() <= available.height(), qPrintable(where));
+    QVERIFY2(available.contains(frame.center()), qPrintable(where));
 }
 
 void TestMainWindow::aboutDialog()

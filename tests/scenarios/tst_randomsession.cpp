@@ -585,7 +585,7 @@ private:
         if (criterion->value() != slider->value())
             return QStringLiteral("the criterion's importance %1 is not its slider's %2")
                     .arg(QString::number(criterion->value()), QString::number(slider->value()));
-        return criterion->value() != old ? expectChanged(decision) : expectUnchanged(decision);
+        return criterion->value() != old ? expectEdited(decision) : expectUnchanged(decision);
     }
 
     QString moveRating()
@@ -613,12 +613,12 @@ private:
         if (options.at(column)->value() != expectedScore)
             return QStringLiteral("the option scores %1 after the move, expected %2")
                     .arg(QString::number(options.at(column)->value()), QString::number(expectedScore));
-        return cell->value() != old ? expectChanged(decision) : expectUnchanged(decision);
+        return cell->value() != old ? expectEdited(decision) : expectUnchanged(decision);
     }
 
-    // How a line edit was edited: the text it should hold, and whether the
-    // user changed it on the way, which marks the decision changed even when
-    // the same text comes back.
+    // How a line edit was edited: the text it should hold, and whether that
+    // is an edit. Text cleared and typed back as it was in one run of typing
+    // is none: the decision stays as changed or unchanged as it was.
     struct Typed
     {
         QString text;
@@ -639,7 +639,7 @@ private:
             log(QStringLiteral("type \"%1\" into %2 on %3").arg(text, what, where()));
             edit->clear();
             typeText(edit, text);
-            return {text, !old.isEmpty() || !text.isEmpty()};
+            return {text, text != old};
         }
         if (way == 1) {
             const QString text = pickFrom(texts());
@@ -672,7 +672,7 @@ private:
                     .arg(criterion->description(), typed.text);
         if (typed.flagUnknown)
             return expectSameContent(decision);
-        return typed.edited ? expectChanged(decision) : expectUnchanged(decision);
+        return typed.edited ? expectEdited(decision) : expectUnchanged(decision);
     }
 
     QString editOptionDescription()
@@ -689,7 +689,7 @@ private:
                     .arg(option->description(), typed.text);
         if (typed.flagUnknown)
             return expectSameContent(decision);
-        return typed.edited ? expectChanged(decision) : expectUnchanged(decision);
+        return typed.edited ? expectEdited(decision) : expectUnchanged(decision);
     }
 
     QString editRatingDescription()
@@ -1102,6 +1102,17 @@ private:
     {
         return decision->isChanged() ? QString()
                                      : QStringLiteral("the edit did not mark the decision changed");
+    }
+
+    // A run of keys or typing merges into one step, and a run that ends
+    // where the decision was saved leaves none: a changed decision may then
+    // be unchanged again. Otherwise an edit marks it changed.
+    QString expectEdited(TabElement *decision)
+    {
+        const PageState *old = before(decision);
+        if (old && old->changed && !decision->isChanged() && decision->undoStack()->isClean())
+            return QString();
+        return expectChanged(decision);
     }
 
     QString expectSameContent(TabElement *decision)

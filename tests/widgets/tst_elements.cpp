@@ -267,7 +267,11 @@ void TestElements::ratingWheelIsInverted()
 
     RatingElement rating;
     rating.show();
+    QVERIFY(QTest::qWaitForWindowActive(&rating));
     auto *slider = rating.findChild<QSlider *>(QStringLiteral("slider"));
+    // Only a slider with the keyboard focus takes the wheel.
+    slider->setFocus();
+    QVERIFY(slider->hasFocus());
     const QPointF centre = QRectF(slider->rect()).center();
     QWheelEvent wheel(centre, slider->mapToGlobal(centre.toPoint()), QPoint(), QPoint(0, delta), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);

@@ -5,13 +5,17 @@
 #include "tabelement.h"
 #include "testsupport.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTest>
 #include <QToolButton>
 #include <QUndoStack>
+#include <QWheelEvent>
 
 namespace {
 
@@ -145,6 +149,8 @@ private slots:
     void emptyGridLineTakesNoRoom();
     void captionFollowsChanges();
     void removalWithoutCellsMarksChanged();
+    void wheelTakesSliderOnlyWithFocus_data();
+    void wheelTakesSliderOnlyWithFocus();
 
     void report_data();
     void report();
@@ -300,6 +306,66 @@ void TestTabElement::removalWithoutCellsMarksChanged()
     QVERIFY(!tab.isChanged());
     play(&tab, "-c0");
     QVERIFY(tab.isChanged());
+}
+
+void TestTabElement::wheelTakesSliderOnlyWithFocus_data()
+{
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<bool>("focused");
+    QTest::newRow("rating, scrolled past") << "rating" << false;
+    QTest::newRow("importance, scrolled past") << "importance" << false;
+    QTest::newRow("rating, focused") << "rating" << true;
+    QTest::newRow("importance, focused") << "importance" << true;
+}
+
+// Rolling the wheel over a long decision must scroll it, whatever slider
+// passes under the pointer; a slider given the focus still takes the wheel.
+void TestTabElement::wheelTakesSliderOnlyWithFocus()
+{
+    QFETCH(QString, slider);
+    QFETCH(bool, focused);
+
+    QScrollArea page;
+    auto *tab = new TabElement;
+    page.setWidget(tab);
+    page.resize(500, 400);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    QList<int> importances;
+    for (int i = 0; i < 12; ++i)
+        importances << 3;
+    build(tab, importances, {importances, importances, importances});
+    tab->setTitle(QStringLiteral("Flat"));
+    tab->toXML();
+    QScrollBar *bar = page.verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), 0);
+
+    CriteriaElement *criterion = tab->criteria().at(1);
+    QWidget *element = slider == QLatin1String("rating") ? static_cast<QWidget *>(criterion->ratings().at(0))
+                                                         : criterion;
+    auto *control = element->findChild<QSlider *>(QStringLiteral("slider"));
+    const int before = control->value();
+    if (focused) {
+        control->setFocus();
+        QVERIFY(control->hasFocus());
+    }
+    const QPoint centre = control->rect().center();
+    QVERIFY(page.viewport()->rect().contains(control->mapTo(page.viewport(), centre)));
+    // One notch towards the user, as the window system delivers it.
+    QWheelEvent wheel(centre, control->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(control, &wheel);
+
+    if (focused) {
+        QVERIFY(control->value() != before);
+        QCOMPARE(bar->value(), 0);
+        QVERIFY(tab->isChanged());
+    } else {
+        QCOMPARE(control->value(), before);
+        QVERIFY(bar->value() > 0);
+        QVERIFY(!tab->isChanged());
+    }
 }
 
 void TestTabElement::report_data()

@@ -3,11 +3,13 @@
 #include "invariants.h"
 #include "mainwindow.h"
 #include "ratingelement.h"
+#include "recoverykeeper.h"
 #include "tabelement.h"
 #include "testsupport.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
@@ -15,6 +17,7 @@
 #include <QSlider>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QUndoStack>
@@ -138,12 +141,16 @@ private slots:
     void oneStepPerRun();
     void typingBackLeavesNoStep();
     void changedFlagFollowsTheHistory();
+    void editRunBackToTheSavedStateIsNoChange_data();
+    void editRunBackToTheSavedStateIsNoChange();
     void readingIsNoStep();
     void elementsNoLongerReachableAreDeleted();
 
     void windowKeysActOnTheCurrentPage_data();
     void windowKeysActOnTheCurrentPage();
     void undoKeysInATextFieldReachTheDecision();
+    void cursorStaysWhereTheUndoneTypingWas_data();
+    void cursorStaysWhereTheUndoneTypingWas();
     void removalNotice_data();
     void removalNotice();
 };
@@ -443,6 +450,70 @@ void TestUndo::changedFlagFollowsTheHistory()
     QVERIFY(tab.isChanged());
 }
 
+void TestUndo::editRunBackToTheSavedStateIsNoChange_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("rating, up and down") << "rating";
+    // Every cell of the row hears of the importance too.
+    QTest::newRow("importance, up and down") << "importance";
+    QTest::newRow("description, typed and erased") << "description";
+}
+
+// A decision that an edit run takes back to what was saved holds nothing
+// unsaved: no "*", no question on closing, no recovery copy.
+void TestUndo::editRunBackToTheSavedStateIsNoChange()
+{
+    QFETCH(QString, what);
+
+    MainWindow window;
+    RecoveryKeeper *keeper = window.findChild<RecoveryKeeper *>();
+    keeper->setDelays(20, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QMetaObject::invokeMethod(&window, "createNewDecision", Q_ARG(QString, QStringLiteral("Trip")));
+    TabElement *tab = window.currentDecision();
+    QTest::mouseClick(tab->findChild<QToolButton *>(QStringLiteral("add_crit_button")), Qt::LeftButton);
+    QTest::mouseClick(tab->findChild<QToolButton *>(QStringLiteral("add_hed_button")), Qt::LeftButton);
+    QTemporaryDir dir;
+    bool saved = false;
+    QMetaObject::invokeMethod(&window, "saveToFile", Q_RETURN_ARG(bool, saved),
+                              Q_ARG(QString, dir.filePath(QStringLiteral("trip.xml"))));
+    QVERIFY(saved);
+    QVERIFY(!tab->isChanged());
+
+    CriteriaElement *criterion = tab->criteria().at(0);
+    if (what == QLatin1String("description")) {
+        QLineEdit *edit = descriptionEditOf(criterion);
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("a"));
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    } else {
+        QSlider *slider =
+                sliderOf(what == QLatin1String("rating") ? static_cast<QWidget *>(criterion->ratings().at(0))
+                                                         : criterion);
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_Right);
+        QVERIFY(tab->isChanged());
+        QTest::keyClick(slider, Qt::Key_Left);
+    }
+
+    QVERIFY(tab->undoStack()->isClean());
+    QVERIFY(!tab->isChanged());
+    QCOMPARE(window.findChild<QTabWidget *>(QStringLiteral("tabWidget"))->tabText(0), QStringLiteral("Trip"));
+    // Past the copies' delays.
+    QTest::qWait(200);
+    keeper->store()->waitForWrites();
+    const QString copies = keeper->store()->instanceFolder();
+    QVERIFY(copies.isEmpty() || QDir(copies).entryList(QDir::Files).isEmpty());
+
+    ModalScript script;
+    script.press(QMessageBox::Discard);
+    bool closed = false;
+    QMetaObject::invokeMethod(&window, "closeTab", Q_RETURN_ARG(bool, closed), Q_ARG(int, 0));
+    QVERIFY(closed);
+    QCOMPARE(script.answered(), 0);
+}
+
 void TestUndo::readingIsNoStep()
 {
     TabElement tab;
@@ -567,6 +638,59 @@ void TestUndo::undoKeysInATextFieldReachTheDecision()
     QCOMPARE(edit->text(), QStringLiteral("by train"));
     QTest::keySequence(edit, QKeySequence(QStringLiteral("Ctrl+Y")));
     QCOMPARE(tab->options().size(), 1);
+}
+
+void TestUndo::cursorStaysWhereTheUndoneTypingWas_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<int>("erased");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("typing undone") << "criterion" << -1 << 0 << " incl heating" << QStringList {"Ctrl+Z"}
+                                   << "Rent per monthX";
+    QTest::newRow("typing undone and redone")
+            << "option" << -1 << 0 << " incl heating" << QStringList {"Ctrl+Z", "Ctrl+Shift+Z"}
+            << "Rent per month incl heatingX";
+    QTest::newRow("erasing undone") << "criterion" << 4 << 4 << "" << QStringList {"Ctrl+Z"}
+                                    << "RentX per month";
+    QTest::newRow("typing in the middle undone")
+            << "option" << 4 << 0 << "al" << QStringList {"Ctrl+Z"} << "RentX per month";
+}
+
+// Typing on after an undo or redo in a description field goes on where the
+// undone or redone typing was.
+void TestUndo::cursorStaysWhereTheUndoneTypingWas()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, cursor);
+    QFETCH(int, erased);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, expected);
+
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QMetaObject::invokeMethod(&window, "createNewDecision", Q_ARG(QString, QStringLiteral("Flat")));
+    TabElement *tab = window.currentDecision();
+    QTest::mouseClick(tab->findChild<QToolButton *>(QStringLiteral("add_crit_button")), Qt::LeftButton);
+    QTest::mouseClick(tab->findChild<QToolButton *>(QStringLiteral("add_hed_button")), Qt::LeftButton);
+    QLineEdit *edit = descriptionEditOf(elementAt(tab, kind, 0));
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("Rent per month"));
+    QTest::keyClick(edit, Qt::Key_Return); // the next typing is a step of its own
+
+    if (cursor >= 0)
+        edit->setCursorPosition(cursor);
+    for (int i = 0; i < erased; ++i)
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, typed);
+    for (const QString &key : qAsConst(keys))
+        QTest::keySequence(edit, QKeySequence(key));
+    QTest::keyClicks(edit, QStringLiteral("X"));
+    QCOMPARE(edit->text(), expected);
 }
 
 void TestUndo::removalNotice_data()
