@@ -54,7 +54,8 @@ int measureAnalysis(const QString &path)
     window.show();
     if (!waitUntil([&] { return watch.windowPainted; }))
         return fail(QStringLiteral("the main window was never painted"));
-    QMetaObject::invokeMethod(&window, "openFile", Qt::DirectConnection, Q_ARG(QString, path));
+    if (!QMetaObject::invokeMethod(&window, "openFile", Qt::DirectConnection, Q_ARG(QString, path)))
+        return fail(QStringLiteral("the main window has no slot openFile(QString)"));
     auto *live = window.findChild<LiveAnalysis *>();
     TabElement *decision = window.currentDecision();
     if (!live || !decision || decision->options().isEmpty())

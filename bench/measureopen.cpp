@@ -60,8 +60,11 @@ int measureOpen(const QString &path, int criteria, int options, const QString &w
     timer.start();
     clock.start();
     ticker.start();
-    QMetaObject::invokeMethod(&window, "openFile", Qt::DirectConnection, Q_ARG(QString, path));
+    const bool called =
+            QMetaObject::invokeMethod(&window, "openFile", Qt::DirectConnection, Q_ARG(QString, path));
     const double readMs = elapsedMs(timer);
+    if (!called)
+        return fail(QStringLiteral("the main window has no slot openFile(QString)"));
     TabElement *decision = window.currentDecision();
     if (!decision)
         return fail(QStringLiteral("no decision page after opening %1").arg(path));
@@ -186,8 +189,9 @@ int measureOpen(const QString &path, int criteria, int options, const QString &w
     QPointer<TabElement> alive(decision);
     timer.restart();
     bool closed = false;
-    QMetaObject::invokeMethod(&window, "closeTab", Qt::DirectConnection, Q_RETURN_ARG(bool, closed),
-                              Q_ARG(int, 0));
+    if (!QMetaObject::invokeMethod(&window, "closeTab", Qt::DirectConnection, Q_RETURN_ARG(bool, closed),
+                                   Q_ARG(int, 0)))
+        return fail(QStringLiteral("the main window has no slot closeTab(int)"));
     for (int i = 0; alive && i < 100; ++i)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     settle(watch);

@@ -1,4 +1,5 @@
 #include "decisionanalysis.h"
+#include "decisiontext.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -11,21 +12,10 @@ namespace {
 
 using Ints = QVector<int>;
 
-// A decision from a compact description: importances, then one row of
-// ratings per criterion (criteria x options).
+// Short for the shared builder: the tables below use it on every row.
 DecisionSnapshot decision(const Ints &importances, const QVector<Ints> &ratings, int options = -1)
 {
-    DecisionSnapshot snapshot;
-    snapshot.title = QStringLiteral("Test");
-    const int optionCount = options >= 0 ? options : (ratings.isEmpty() ? 0 : ratings.first().size());
-    for (int c = 0; c < importances.size(); ++c)
-        snapshot.criteria.append({QStringLiteral("C%1").arg(c), QString(), importances.at(c)});
-    for (int o = 0; o < optionCount; ++o)
-        snapshot.options.append({QStringLiteral("O%1").arg(o), QString()});
-    snapshot.ratings = ratings;
-    for (const Ints &row : ratings)
-        snapshot.cellDescriptions.append(QVector<QString>(row.size()));
-    return snapshot;
+    return compactDecision(importances, ratings, options);
 }
 
 // --- The same figures the slow and obvious way, straight from their definitions.

@@ -1,5 +1,6 @@
 #include "confidencerunner.h"
 #include "decisionconfidence.h"
+#include "decisiontext.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -17,21 +18,10 @@ namespace {
 using Ints = QVector<int>;
 using Shares = QVector<double>;
 
-// A decision from a compact description: importances, then one row of
-// ratings per criterion (criteria x options).
+// Short for the shared builder: the tables below use it on every row.
 DecisionSnapshot decision(const Ints &importances, const QVector<Ints> &ratings, int options = -1)
 {
-    DecisionSnapshot snapshot;
-    snapshot.title = QStringLiteral("Test");
-    const int optionCount = options >= 0 ? options : (ratings.isEmpty() ? 0 : ratings.first().size());
-    for (int c = 0; c < importances.size(); ++c)
-        snapshot.criteria.append({QStringLiteral("C%1").arg(c), QString(), importances.at(c)});
-    for (int o = 0; o < optionCount; ++o)
-        snapshot.options.append({QStringLiteral("O%1").arg(o), QString()});
-    snapshot.ratings = ratings;
-    for (const Ints &row : ratings)
-        snapshot.cellDescriptions.append(QVector<QString>(row.size()));
-    return snapshot;
+    return compactDecision(importances, ratings, options);
 }
 
 DecisionSnapshot randomDecision(QRandomGenerator &random, int criteria, int options)

@@ -1,5 +1,6 @@
 #include "criteriaelement.h"
 #include "decisionfile.h"
+#include "decisiontext.h"
 #include "headelement.h"
 #include "mainwindow.h"
 #include "ratingelement.h"
@@ -7,6 +8,7 @@
 #include "startup.h"
 #include "tabelement.h"
 #include "testsupport.h"
+#include "windowdriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -180,86 +182,6 @@ ModalScript::Action pressKeeping(QMessageBox::StandardButton button, QStringList
         informativeTexts->append(box->informativeText());
         box->button(button)->click();
     };
-}
-
-QTabWidget *tabsOf(const MainWindow &window)
-{
-    return window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
-}
-
-QAction *actionOf(const MainWindow &window, const char *name)
-{
-    return window.findChild<QAction *>(QLatin1String(name));
-}
-
-QStringList labelsOf(const MainWindow &window)
-{
-    QStringList labels;
-    const QTabWidget *tabs = tabsOf(window);
-    for (int i = 0; i < tabs->count(); ++i)
-        labels << tabs->tabText(i);
-    return labels;
-}
-
-// A page as the New decision dialog makes it; it becomes the current page.
-TabElement *addDecision(MainWindow &window, const QString &title)
-{
-    QMetaObject::invokeMethod(&window, "createNewDecision", Q_ARG(QString, title));
-    return window.currentDecision();
-}
-
-void addCriterion(TabElement *decision)
-{
-    decision->findChild<QToolButton *>(QStringLiteral("add_crit_button"))->click();
-}
-
-void addOption(TabElement *decision)
-{
-    decision->findChild<QToolButton *>(QStringLiteral("add_hed_button"))->click();
-}
-
-bool callBool(MainWindow &window, const char *slot)
-{
-    bool result = false;
-    QMetaObject::invokeMethod(&window, slot, Q_RETURN_ARG(bool, result));
-    return result;
-}
-
-bool saveToFile(MainWindow &window, const QString &path)
-{
-    bool result = false;
-    QMetaObject::invokeMethod(&window, "saveToFile", Q_RETURN_ARG(bool, result), Q_ARG(QString, path));
-    return result;
-}
-
-void openFile(MainWindow &window, const QString &path)
-{
-    QMetaObject::invokeMethod(&window, "openFile", Q_ARG(QString, path));
-}
-
-// Everything a decision holds, one element a line.
-QString describe(const TabElement *decision)
-{
-    QStringList lines;
-    lines << decision->title();
-    for (const CriteriaElement *criterion : decision->criteria())
-        lines << QStringLiteral("criterion %1 | %2 | %3")
-                         .arg(criterion->title(), criterion->description())
-                         .arg(criterion->value());
-    for (const HeadElement *option : decision->options()) {
-        lines << QStringLiteral("option %1 | %2 | %3 | %4")
-                         .arg(option->title(), option->description(), option->values().join(QLatin1Char(';')),
-                              option->descriptions().join(QLatin1Char(';')));
-    }
-    return lines.join(QLatin1Char('\n'));
-}
-
-// Closes whatever box comes after the expected ones, so that a surprise
-// shows in the recorded titles instead of hanging the test.
-void closeStrays(ModalScript &script)
-{
-    for (int i = 0; i < 3; ++i)
-        script.then([](QWidget *modal) { modal->close(); });
 }
 
 QString questionFor(const QString &title)
@@ -709,7 +631,7 @@ void TestFileOps::saveFails()
     // Not a byte more than the few that the buffer would let through.
     if (fault == QLatin1String("size limit") && !sizeLimit.apply(16))
         QSKIP("this system has no file-size limit");
-    QMetaObject::invokeMethod(&window, throughDialog ? "saveToNewFile" : "save", Q_RETURN_ARG(bool, result));
+    result = callBool(window, throughDialog ? "saveToNewFile" : "save");
 
     QVERIFY(!result);
     QCOMPARE(script.titles(), expectedTitles);
@@ -1285,7 +1207,7 @@ void TestFileOps::unwritableCharactersReadBackEqual()
     TabElement *reopened = window.currentDecision();
     QVERIFY(reopened != decision);
     QVERIFY2(!reopened->hasLoadError(), qPrintable(reopened->loadError()));
-    QCOMPARE(describe(reopened), describe(decision));
+    QCOMPARE(describeDecision(*reopened), describeDecision(*decision));
 }
 
 void TestFileOps::labelsFollowTheirPages()

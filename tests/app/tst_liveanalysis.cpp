@@ -9,6 +9,7 @@
 #include "startup.h"
 #include "tabelement.h"
 #include "testsupport.h"
+#include "windowdriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,16 +36,6 @@
 
 namespace {
 
-void openFile(MainWindow &window, const QString &path)
-{
-    QVERIFY(QMetaObject::invokeMethod(&window, "openFile", Q_ARG(QString, path)));
-}
-
-void newDecision(MainWindow &window, const QString &name)
-{
-    QVERIFY(QMetaObject::invokeMethod(&window, "createNewDecision", Q_ARG(QString, name)));
-}
-
 QLabel *verdict(MainWindow &window)
 {
     return window.statusBar()->findChild<QLabel *>(QStringLiteral("verdict_label"));
@@ -70,26 +61,6 @@ QStringList rows(QTreeWidget *list)
         texts << columns.join(QStringLiteral(" | "));
     }
     return texts;
-}
-
-QSlider *sliderOf(QWidget *element)
-{
-    return element->findChild<QSlider *>(QStringLiteral("slider"));
-}
-
-QPoint handleCentre(QSlider *slider, int value)
-{
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = value;
-    option.sliderValue = value;
-    option.upsideDown = slider->invertedAppearance();
-    return slider->style()
-            ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider)
-            .center();
 }
 
 void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseButtons buttons)
@@ -187,7 +158,7 @@ void TestLiveAnalysis::verdictFollowsEditsAndPages()
     QTRY_COMPARE(verdict(window)->text(), QStringLiteral("Best: \u2068Model A\u2069 by 20"));
 
     // A new page without options says nothing; then its own options.
-    newDecision(window, QStringLiteral("Empty"));
+    addDecision(window, QStringLiteral("Empty"));
     QTRY_COMPARE(verdict(window)->text(), QString());
     TabElement *empty = window.currentDecision();
     QTest::mouseClick(empty->findChild<QToolButton *>(QStringLiteral("add_hed_button")), Qt::LeftButton);
@@ -246,19 +217,19 @@ void TestLiveAnalysis::verdictFollowsSliderDrag()
     QVERIFY(price->hasTracking());
     QCOMPARE(price->value(), 5);
 
-    sendMouse(price, QEvent::MouseButtonPress, handleCentre(price, 5), Qt::LeftButton);
+    sendMouse(price, QEvent::MouseButtonPress, sliderHandleCentre(price, 5), Qt::LeftButton);
     QVERIFY(price->isSliderDown());
     const QStringList expected {QStringLiteral("Best: \u2068Model A\u2069 by 12"),
                                 QStringLiteral("Best: \u2068Model A\u2069 by 6"),
                                 QStringLiteral("Tie: \u2068Model A\u2069, \u2068Model B\u2069 at 6")};
     for (int value = 4; value >= 2; --value) {
-        sendMouse(price, QEvent::MouseMove, handleCentre(price, value), Qt::LeftButton);
+        sendMouse(price, QEvent::MouseMove, sliderHandleCentre(price, value), Qt::LeftButton);
         QCOMPARE(price->value(), value);
         QCoreApplication::processEvents();
         QVERIFY(price->isSliderDown());
         QCOMPARE(verdict(window)->text(), expected.at(4 - value));
     }
-    sendMouse(price, QEvent::MouseButtonRelease, handleCentre(price, 2), Qt::NoButton);
+    sendMouse(price, QEvent::MouseButtonRelease, sliderHandleCentre(price, 2), Qt::NoButton);
     QVERIFY(!price->isSliderDown());
 }
 

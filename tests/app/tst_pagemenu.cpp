@@ -6,6 +6,7 @@
 #include "startup.h"
 #include "tabelement.h"
 #include "testsupport.h"
+#include "windowdriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -112,19 +113,6 @@ private:
     QStringList m_enabled;
 };
 
-QTabWidget *tabsOf(MainWindow &window)
-{
-    return window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
-}
-
-void openFile(MainWindow &window, const QString &path)
-{
-    ModalScript script;
-    script.chooseFile(path);
-    window.findChild<QAction *>(QStringLiteral("actionOpen"))->trigger();
-    QVERIFY(script.finished());
-}
-
 // The request for a menu that a right click at pos makes: to the widget
 // there first, then up its parents until one takes it.
 void rightClick(QWidget *widget, const QPoint &pos)
@@ -137,14 +125,6 @@ void rightClickTab(MainWindow &window, int index)
 {
     QTabBar *bar = tabsOf(window)->tabBar();
     rightClick(bar, bar->tabRect(index).center());
-}
-
-// Closes whatever box comes after the expected ones, so that a surprise
-// shows in the recorded titles instead of hanging the test.
-void closeStrays(ModalScript &script)
-{
-    for (int i = 0; i < 3; ++i)
-        script.then([](QWidget *modal) { modal->close(); });
 }
 
 QString withoutDate(const QString &text)
@@ -214,7 +194,7 @@ void TestPageMenu::menuOpensOnThePage()
     window.resize(900, 700);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    openFile(window, m_trip);
+    openThroughDialog(window, m_trip);
     TabElement *decision = window.currentDecision();
     QVERIFY(decision);
     auto *page = qobject_cast<QScrollArea *>(tabsOf(window)->currentWidget());
@@ -251,8 +231,8 @@ void TestPageMenu::menuActsOnItsOwnPage()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QString trip = m_dir.filePath(QStringLiteral("own-trip.xml"));
     QVERIFY(QFile::copy(m_trip, trip));
-    openFile(window, trip);
-    openFile(window, m_car);
+    openThroughDialog(window, trip);
+    openThroughDialog(window, m_car);
     QCOMPARE(tabsOf(window)->currentIndex(), 1);
     TabElement *first = window.decisionAt(0);
     TabElement *second = window.decisionAt(1);
@@ -321,8 +301,8 @@ void TestPageMenu::showsTheAnalysisOfItsPage()
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    openFile(window, m_trip);
-    openFile(window, m_car);
+    openThroughDialog(window, m_trip);
+    openThroughDialog(window, m_car);
     auto *dock = window.findChild<QDockWidget *>(QStringLiteral("analysisDock"));
     QVERIFY(dock);
     dock->hide();
@@ -341,8 +321,8 @@ void TestPageMenu::undoesOnItsOwnPage()
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    openFile(window, m_trip);
-    openFile(window, m_car);
+    openThroughDialog(window, m_trip);
+    openThroughDialog(window, m_car);
     TabElement *trip = window.decisionAt(0);
     TabElement *car = window.decisionAt(1);
     QTest::mouseClick(trip->options().at(0)->findChild<QToolButton *>(QStringLiteral("toolButton")),
@@ -375,7 +355,7 @@ void TestPageMenu::exportsThroughTheirDialogs()
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    openFile(window, m_trip);
+    openThroughDialog(window, m_trip);
     TabElement *decision = window.currentDecision();
 
     // The suffix is added to a name given without one.
@@ -413,7 +393,7 @@ void TestPageMenu::failedExportIsReported()
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    openFile(window, m_trip);
+    openThroughDialog(window, m_trip);
 
     const QString target = m_dir.filePath(QStringLiteral("missing/table.csv"));
     QString informative;
@@ -442,7 +422,7 @@ void TestPageMenu::printsTheReport()
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    openFile(window, m_trip);
+    openThroughDialog(window, m_trip);
 
     // Cancelled: nothing is printed.
     {

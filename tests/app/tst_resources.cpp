@@ -1,8 +1,14 @@
+#include "startup.h"
+#include "testsupport.h"
+
+#include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QIcon>
 #include <QImageReader>
-#include <QResource>
+#include <QRegularExpression>
+#include <QSet>
 #include <QtEndian>
 #include <QtTest>
 
@@ -17,15 +23,16 @@ class tst_Resources : public QObject
 
 private slots:
     void initTestCase();
-    void bundleIsStoredUncompressed();
+    void everyPictureNamedLoads_data();
+    void everyPictureNamedLoads();
     void icoFiles_data();
     void icoFiles();
     void scaleIsOpaque();
     void scaleColours_data();
     void scaleColours();
     void logo();
-    void doubledSlashReachesSameEntry_data();
-    void doubledSlashReachesSameEntry();
+    void windowIconIsDrawn_data();
+    void windowIconIsDrawn();
     void iconsOfferEverySize_data();
     void iconsOfferEverySize();
     void picturesForDoubleDensity_data();
@@ -81,15 +88,45 @@ void tst_Resources::initTestCase()
              "the ICO image-format plug-in is not available");
 }
 
-void tst_Resources::bundleIsStoredUncompressed()
+void tst_Resources::everyPictureNamedLoads_data()
 {
-    const QStringList names = QDir(QStringLiteral(":/images")).entryList(QDir::Files);
-    QCOMPARE(names.size(), 17);
-    for (const QString &name : names) {
-        const QResource resource(QStringLiteral(":/images/") + name);
-        QVERIFY2(resource.isValid(), qPrintable(name));
-        QVERIFY2(resource.compressionAlgorithm() == QResource::NoCompression, qPrintable(name));
+    // Every picture that a form or the code names, however it spells the
+    // path, found in the sources as the program's developers wrote it.
+    QTest::addColumn<QString>("path");
+    const QRegularExpression named(QStringLiteral(R"(:/+images/[A-Za-z0-9_@.-]+\.(?:png|ico))"));
+    QSet<QString> seen;
+    QDirIterator it(QStringLiteral(PALVENOR_SOURCE_DIR "/src"),
+                    {QStringLiteral("*.ui"), QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        QRegularExpressionMatchIterator matches = named.globalMatch(QString::fromUtf8(readBytes(source)));
+        while (matches.hasNext()) {
+            const QString path = matches.next().captured(0);
+            if (!seen.contains(path)) {
+                seen.insert(path);
+                QTest::newRow(qPrintable(path)) << path;
+            }
+        }
     }
+    // The window icon and the value strip's picture at least: found by
+    // name, however many slashes lead to them.
+    for (const char *name : {"/images/main_icon.ico", "/images/scale.png"}) {
+        QVERIFY2(std::any_of(seen.cbegin(), seen.cend(),
+                             [name](const QString &path) { return path.endsWith(QLatin1String(name)); }),
+                 name);
+    }
+}
+
+// Whatever way the bundle stores a picture, the program must be able to
+// read it back: a missing or unreadable picture is a blank button.
+void tst_Resources::everyPictureNamedLoads()
+{
+    QFETCH(QString, path);
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+    QVERIFY(image.width() >= 16 && image.height() >= 16);
 }
 
 void tst_Resources::icoFiles_data()
@@ -196,19 +233,33 @@ void tst_Resources::logo()
     QCOMPARE(qAlpha(logo.pixel(0, 0)), 0);
 }
 
-void tst_Resources::doubledSlashReachesSameEntry_data()
+void tst_Resources::windowIconIsDrawn_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::newRow("scale") << QStringLiteral("scale.png");
-    QTest::newRow("main icon") << QStringLiteral("main_icon.ico");
+    QTest::addColumn<int>("size");
+    for (int size : appIconSizes)
+        QTest::newRow(qPrintable(QString::number(size))) << size;
 }
 
-void tst_Resources::doubledSlashReachesSameEntry()
+// The icon the window shows is the program's own at every size the
+// desktop asks for, not an empty one from a path that reaches nothing.
+void tst_Resources::windowIconIsDrawn()
 {
-    QFETCH(QString, name);
-    const QByteArray single = readResource(QStringLiteral(":/images/") + name);
-    QVERIFY(!single.isEmpty());
-    QCOMPARE(readResource(QStringLiteral("://images/") + name), single);
+    QFETCH(int, size);
+    setApplicationIdentity(QStringLiteral("1.0.0.0"));
+    const QIcon icon = QApplication::windowIcon();
+    QVERIFY(!icon.isNull());
+    const QImage drawn =
+            icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(drawn.size(), QSize(size, size));
+
+    QImageReader reader(QStringLiteral(":/images/main_icon.ico"), "ico");
+    QImage original;
+    for (int i = 0; i < reader.imageCount() && original.width() != size; ++i) {
+        QVERIFY(reader.jumpToImage(i));
+        original = reader.read();
+    }
+    QCOMPARE(original.width(), size);
+    QCOMPARE(drawn, original.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 void tst_Resources::iconsOfferEverySize_data()

@@ -6,6 +6,7 @@
 #include "ratingelement.h"
 #include "tabelement.h"
 #include "testsupport.h"
+#include "windowdriver.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -38,13 +39,6 @@ QStringList dump(const DecisionSnapshot &s)
                              .arg(s.cellDescriptions[c][o]);
     }
     return lines;
-}
-
-void click(QWidget *parent, const char *name)
-{
-    auto *button = parent->findChild<QToolButton *>(QLatin1String(name));
-    QVERIFY(button);
-    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 } // namespace

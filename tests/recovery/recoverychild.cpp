@@ -85,10 +85,11 @@ int main(int argc, char *argv[])
     window->show();
     auto *keeper = window->findChild<RecoveryKeeper *>();
     keeper->setDelays(50, 200);
-    if (arguments.size() > 3)
-        QMetaObject::invokeMethod(window, "openFile", Q_ARG(QString, arguments.at(3)));
-    else
-        QMetaObject::invokeMethod(window, "createNewDecision", Q_ARG(QString, QStringLiteral("Trip")));
+    const bool called = arguments.size() > 3
+            ? QMetaObject::invokeMethod(window, "openFile", Q_ARG(QString, arguments.at(3)))
+            : QMetaObject::invokeMethod(window, "createNewDecision", Q_ARG(QString, QStringLiteral("Trip")));
+    if (!called)
+        return fail("the main window has no slot to open or make a decision");
     TabElement *decision = window->currentDecision();
     if (!decision)
         return fail("no decision");

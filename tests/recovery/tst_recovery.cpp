@@ -7,6 +7,7 @@
 #include "startup.h"
 #include "tabelement.h"
 #include "testsupport.h"
+#include "windowdriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -78,25 +79,9 @@ void leaveDeadInstance(const QList<RecoveryCopy> &copies, const QString &folder 
         store.write(store.newId(), copy);
 }
 
-QTabWidget *tabs(MainWindow &window)
-{
-    return window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
-}
-
 RecoveryKeeper *keeper(MainWindow &window)
 {
     return window.findChild<RecoveryKeeper *>();
-}
-
-TabElement *newDecision(MainWindow &window, const QString &name = QStringLiteral("Trip"))
-{
-    QMetaObject::invokeMethod(&window, "createNewDecision", Q_ARG(QString, name));
-    return window.currentDecision();
-}
-
-void addCriterion(TabElement *decision)
-{
-    decision->findChild<QToolButton *>(QStringLiteral("add_crit_button"))->click();
 }
 
 // Runs the event loop for a while and tells whether a modal widget came up.
@@ -135,14 +120,6 @@ RecoveryCopy tallCopy(const QString &title, int position)
     copy.title = title;
     copy.position = position;
     return copy;
-}
-
-QStringList labelsOf(MainWindow &window)
-{
-    QStringList labels;
-    for (int i = 0; i < tabs(window)->count(); ++i)
-        labels << tabs(window)->tabText(i);
-    return labels;
 }
 
 // Warnings of the recovery category, from whichever thread logs them.
@@ -411,7 +388,7 @@ void TestRecovery::copyFollowsUnsavedChanges()
 {
     MainWindow window;
     keeper(window)->setDelays(20, 100);
-    TabElement *decision = newDecision(window);
+    TabElement *decision = addDecision(window, QStringLiteral("Trip"));
     QTest::qWait(100);
     QVERIFY(copyFiles().isEmpty()); // unchanged: no copy
 
@@ -424,12 +401,12 @@ void TestRecovery::copyFollowsUnsavedChanges()
     QCOMPARE(infoOf(copy).value(QStringLiteral("position")).toInt(), 0);
     // Copying is not saving: the decision still has unsaved changes.
     QVERIFY(decision->isChanged());
-    QCOMPARE(tabs(window)->tabText(0), QStringLiteral("Trip*"));
+    QCOMPARE(tabsOf(window)->tabText(0), QStringLiteral("Trip*"));
     QVERIFY(modalAppears(50) == false);
 
     // Later edits reach the copy, and so does the page's new position.
-    newDecision(window, QStringLiteral("Other"));
-    tabs(window)->tabBar()->moveTab(0, 1);
+    addDecision(window, QStringLiteral("Other"));
+    tabsOf(window)->tabBar()->moveTab(0, 1);
     addCriterion(decision);
     QTRY_COMPARE(readBytes(copy), decision->xmlText().toUtf8());
     QTRY_COMPARE(infoOf(copy).value(QStringLiteral("position")).toInt(), 1);
@@ -437,7 +414,7 @@ void TestRecovery::copyFollowsUnsavedChanges()
     // Saving removes it at once.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("trip.xml"));
-    tabs(window)->setCurrentIndex(1);
+    tabsOf(window)->setCurrentIndex(1);
     ModalScript script;
     script.chooseFile(path);
     window.findChild<QAction *>(QStringLiteral("actionSave"))->trigger();
@@ -474,18 +451,18 @@ void TestRecovery::closingThePageRemovesItsCopy()
     QTemporaryDir dir;
     MainWindow window;
     keeper(window)->setDelays(20, 100);
-    TabElement *decision = newDecision(window);
+    TabElement *decision = addDecision(window, QStringLiteral("Trip"));
     decision->setFileName(dir.filePath(QStringLiteral("trip.xml")));
     addCriterion(decision);
     QTRY_COMPARE(copyFiles().size(), 1);
 
     ModalScript script;
     script.press(QMessageBox::StandardButton(answer));
-    QMetaObject::invokeMethod(&window, "closeTab", Q_ARG(int, 0));
+    QVERIFY(invokeOrFail(&window, "closeTab", Q_ARG(int, 0)));
     QVERIFY(script.finished());
     runDeferredDeletes();
     keeper(window)->store()->waitForWrites();
-    QCOMPARE(tabs(window)->count(), kept ? 1 : 0);
+    QCOMPARE(tabsOf(window)->count(), kept ? 1 : 0);
     QCOMPARE(copyFiles().size(), kept ? 1 : 0);
 }
 
@@ -494,8 +471,8 @@ void TestRecovery::noCopyAfterANormalQuit()
     auto *window = new MainWindow;
     keeper(*window)->setDelays(20, 100);
     window->show();
-    addCriterion(newDecision(*window));
-    addCriterion(newDecision(*window, QStringLiteral("Other")));
+    addCriterion(addDecision(*window, QStringLiteral("Trip")));
+    addCriterion(addDecision(*window, QStringLiteral("Other")));
     QTRY_COMPARE(copyFiles().size(), 2);
 
     // Quitting as start-up does: the window closes, asking about each page,
@@ -514,7 +491,7 @@ void TestRecovery::copiesWaitForAPause()
     // A copy comes only after a pause in the changes, or at the latest
     // after the longer delay while they go on.
     keeper(window)->setDelays(60000, 300);
-    TabElement *decision = newDecision(window);
+    TabElement *decision = addDecision(window, QStringLiteral("Trip"));
     addCriterion(decision);
     QTest::qWait(100);
     QVERIFY(copyFiles().isEmpty());
@@ -544,7 +521,7 @@ void TestRecovery::failedCopiesAreLoggedAndRetried()
     MainWindow window;
     keeper(window)->setDelays(20, 100);
     window.show();
-    TabElement *decision = newDecision(window);
+    TabElement *decision = addDecision(window, QStringLiteral("Trip"));
     QString blocker;
     if (blockFolder) {
         blocker = recoveryFolder();
@@ -598,7 +575,7 @@ void TestRecovery::startUpWithoutCopiesAsksNothing()
     MainWindow window;
     window.show();
     QVERIFY(!modalAppears());
-    QCOMPARE(tabs(window)->count(), 0);
+    QCOMPARE(tabsOf(window)->count(), 0);
     QCOMPARE(QDir(recoveryFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
@@ -651,13 +628,13 @@ void TestRecovery::restoreOrDiscard()
     keeper(window)->store()->waitForWrites();
 
     if (answer == int(QMessageBox::Discard)) {
-        QCOMPARE(tabs(window)->count(), 0);
+        QCOMPARE(tabsOf(window)->count(), 0);
         QVERIFY(copyFiles().isEmpty());
         return;
     }
     QStringList labels;
-    for (int i = 0; i < tabs(window)->count(); ++i)
-        labels << tabs(window)->tabText(i);
+    for (int i = 0; i < tabsOf(window)->count(); ++i)
+        labels << tabsOf(window)->tabText(i);
     QCOMPARE(labels, QStringList({"First*", "Second*", "Third*", "Fourth*"}));
     QCOMPARE(window.decisionAt(2)->fileName(), QStringLiteral("/tmp/third.xml"));
     QVERIFY(window.decisionAt(0)->fileName().isEmpty());
@@ -669,7 +646,7 @@ void TestRecovery::restoreOrDiscard()
     runDeferredDeletes();
     ModalScript closing;
     closing.press(QMessageBox::No);
-    QMetaObject::invokeMethod(&window, "closeTab", Q_ARG(int, 1));
+    QVERIFY(invokeOrFail(&window, "closeTab", Q_ARG(int, 1)));
     runDeferredDeletes();
     keeper(window)->store()->waitForWrites();
     QCOMPARE(copyFiles().size(), 3);
@@ -689,7 +666,7 @@ void TestRecovery::damagedCopyIsReportedAndSetAside()
     QCOMPARE(script.texts().at(0), question(1));
     QCOMPARE(script.titles().at(1), QStringLiteral("Error"));
     QCOMPARE(script.icons().at(1), QMessageBox::Warning);
-    QCOMPARE(tabs(window)->count(), 1);
+    QCOMPARE(tabsOf(window)->count(), 1);
     QCOMPARE(window.decisionAt(0)->title(), QStringLiteral("Good"));
 
     const QStringList aside = QDir(QDir(recoveryFolder()).filePath(QStringLiteral("damaged")))
@@ -735,7 +712,7 @@ void TestRecovery::closingWhileRestoring()
             if (wholeWindow)
                 window.close();
             else
-                emit tabs(window)->tabCloseRequested(tabs(window)->currentIndex());
+                emit tabsOf(window)->tabCloseRequested(tabsOf(window)->currentIndex());
         });
         closer.start();
         ModalScript script;
@@ -813,9 +790,9 @@ void TestRecovery::restoreAfterAKilledSession()
     window.show();
     QTRY_VERIFY(script.finished());
     QCOMPARE(script.texts(), QStringList {question(1)});
-    QCOMPARE(tabs(window)->count(), 1);
+    QCOMPARE(tabsOf(window)->count(), 1);
     TabElement *decision = window.currentDecision();
-    QCOMPARE(tabs(window)->tabText(0), QStringLiteral("Trip*"));
+    QCOMPARE(tabsOf(window)->tabText(0), QStringLiteral("Trip*"));
     QVERIFY(decision->isChanged());
     QCOMPARE(decision->fileName(), fromFile ? original : QString());
     if (fromFile)
@@ -829,7 +806,7 @@ void TestRecovery::restoreAfterAKilledSession()
     window.findChild<QAction *>(QStringLiteral("actionSave"))->trigger();
     QVERIFY(saving.finished());
     QCOMPARE(readBytes(saved), expected);
-    QCOMPARE(tabs(window)->tabText(0), QStringLiteral("Trip"));
+    QCOMPARE(tabsOf(window)->tabText(0), QStringLiteral("Trip"));
     keeper(window)->store()->waitForWrites();
     QVERIFY(copyFiles().isEmpty());
 }
@@ -856,7 +833,7 @@ void TestRecovery::twoInstancesAtOnce()
         keeper(window)->setDelays(20, 100);
         window.show();
         QVERIFY(!modalAppears());
-        addCriterion(newDecision(window, QStringLiteral("Mine")));
+        addCriterion(addDecision(window, QStringLiteral("Mine")));
         QTRY_COMPARE(copyFiles().size(), 2);
         QCOMPARE(readBytes(othersCopies.at(0)), othersCopy);
 
@@ -870,7 +847,7 @@ void TestRecovery::twoInstancesAtOnce()
         next.show();
         QTRY_VERIFY(script.finished());
         QCOMPARE(script.texts(), QStringList {question(1)});
-        QCOMPARE(tabs(next)->tabText(0), QStringLiteral("Trip*"));
+        QCOMPARE(tabsOf(next)->tabText(0), QStringLiteral("Trip*"));
         bool ok = false;
         QCOMPARE(next.currentDecision()->xmlText(&ok).toUtf8(), readBytes(expectedPath));
         QCOMPARE(copyFiles(keeper(window)->store()->instanceFolder()).size(), 1);

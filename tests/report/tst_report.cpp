@@ -2,6 +2,7 @@
 #include "decisionanalysis.h"
 #include "decisionfile.h"
 #include "decisionreader.h"
+#include "programrun.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -15,26 +16,6 @@
 #include <QTest>
 
 namespace {
-
-struct Run
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run runReport(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(PALVENOR_REPORT), arguments);
-    Run run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.status = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
 
 QStringList keysOf(const QJsonObject &object)
 {
@@ -78,8 +59,8 @@ private:
 
 void TestReport::jsonOfExample()
 {
-    const Run run = runReport({QStringLiteral("--format"), QStringLiteral("json"),
-                               fixturePath(QStringLiteral("new-laptop.xml"))});
+    const ProgramRun run = runReport({QStringLiteral("--format"), QStringLiteral("json"),
+                                      fixturePath(QStringLiteral("new-laptop.xml"))});
     QCOMPARE(run.status, 0);
     QVERIFY2(run.err.isEmpty(), run.err.constData());
     QJsonParseError error;
@@ -146,7 +127,7 @@ void TestReport::jsonOfEveryFixture()
     DecisionSnapshot snapshot;
     QString reason;
     const bool readable = DecisionReader::snapshotFromFile(path, &snapshot, &reason);
-    const Run run = runReport({QStringLiteral("--format=json"), path});
+    const ProgramRun run = runReport({QStringLiteral("--format=json"), path});
     if (!readable) {
         QCOMPARE(run.status, 1);
         QVERIFY(run.out.isEmpty());
@@ -205,7 +186,7 @@ void TestReport::jsonReadByPython()
 
 void TestReport::textOfExample()
 {
-    const Run run = runReport({fixturePath(QStringLiteral("new-laptop.xml"))});
+    const ProgramRun run = runReport({fixturePath(QStringLiteral("new-laptop.xml"))});
     QCOMPARE(run.status, 0);
     const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'));
     // Names stand between isolates, so that a terminal that orders text by
@@ -229,8 +210,8 @@ void TestReport::outputFile()
 {
     QVERIFY(m_dir.isValid());
     const QString target = m_dir.filePath(QStringLiteral("report.json"));
-    Run run = runReport({QStringLiteral("-o"), target, QStringLiteral("--format"), QStringLiteral("json"),
-                         fixturePath(QStringLiteral("new-laptop.xml"))});
+    ProgramRun run = runReport({QStringLiteral("-o"), target, QStringLiteral("--format"),
+                                QStringLiteral("json"), fixturePath(QStringLiteral("new-laptop.xml"))});
     QCOMPARE(run.status, 0);
     QVERIFY(run.out.isEmpty());
     QVERIFY(QJsonDocument::fromJson(readBytes(target)).isObject());
@@ -327,7 +308,7 @@ void TestReport::refusals()
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
     QFETCH(QString, message);
-    const Run run = runReport(arguments);
+    const ProgramRun run = runReport(arguments);
     QCOMPARE(run.status, status);
     QVERIFY(run.out.isEmpty());
     QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err.constData());

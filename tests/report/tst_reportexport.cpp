@@ -1,36 +1,15 @@
 #include "csvwriter.h"
 #include "exportfixture.h"
+#include "programrun.h"
 #include "reportdocument.h"
 #include "testsupport.h"
 
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-struct Run
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run runReport(const QStringList &arguments, const QProcessEnvironment &environment)
-{
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(PALVENOR_REPORT), arguments);
-    Run run;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.status = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
 
 // As on a server: no display of any kind and no platform chosen.
 QProcessEnvironment withoutDisplay()
@@ -78,7 +57,7 @@ void TestReportExport::initTestCase()
 
 void TestReportExport::csvIsTheTableExport()
 {
-    const Run run =
+    const ProgramRun run =
             runReport({QStringLiteral("--format"), QStringLiteral("csv"), m_tricky}, withoutDisplay());
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, CsvWriter::toCsv(trickyDecision()));
@@ -86,7 +65,7 @@ void TestReportExport::csvIsTheTableExport()
 
 void TestReportExport::htmlIsTheReport()
 {
-    const Run run = runReport({QStringLiteral("--format=html"), m_tricky}, withoutDisplay());
+    const ProgramRun run = runReport({QStringLiteral("--format=html"), m_tricky}, withoutDisplay());
     QCOMPARE(run.status, 0);
     QVERIFY(run.out.startsWith("<!DOCTYPE html>"));
     QCOMPARE(withoutDate(run.out), withoutDate(ReportDocument(trickyDecision()).toHtml().toUtf8()));
@@ -109,7 +88,7 @@ void TestReportExport::pdfNeedsNoDisplay()
     QProcessEnvironment environment = withoutDisplay();
     environment.insert(QStringLiteral("LC_PAPER"), paper);
     const QString path = m_dir.filePath(QStringLiteral("report.pdf"));
-    const Run run = runReport(
+    const ProgramRun run = runReport(
             {QStringLiteral("-f"), QStringLiteral("pdf"), QStringLiteral("-o"), path, m_tricky}, environment);
     QVERIFY2(run.status == 0, run.err.constData());
     QVERIFY(run.out.isEmpty());

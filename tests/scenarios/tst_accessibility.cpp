@@ -8,6 +8,7 @@
 #include "startup.h"
 #include "tabelement.h"
 #include "testsupport.h"
+#include "windowdriver.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -109,7 +110,7 @@ void tst_Accessibility::initTestCase()
 void tst_Accessibility::decisionPageNamesEveryControl()
 {
     MainWindow window;
-    QMetaObject::invokeMethod(&window, "createNewDecision", Q_ARG(QString, QStringLiteral("Trip")));
+    QVERIFY(addDecision(window, QStringLiteral("Trip")));
     TabElement *decision = window.currentDecision();
     decision->fromXML(QString::fromUtf8(TwoByTwo));
     window.show();

@@ -5,6 +5,7 @@
 #include "startup.h"
 #include "tabelement.h"
 #include "testsupport.h"
+#include "windowdriver.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -50,11 +51,6 @@ const char ThreeByThree[] = R"(<?xml version="1.0"?>
 QToolButton *button(QWidget *parent, const char *name)
 {
     return parent->findChild<QToolButton *>(QLatin1String(name));
-}
-
-void click(QWidget *parent, const char *name)
-{
-    QTest::mouseClick(button(parent, name), Qt::LeftButton);
 }
 
 void removeCriterion(TabElement *decision, int position)
@@ -119,11 +115,7 @@ struct Window
         window.show();
         window.activateWindow();
     }
-    TabElement *newPage(const QString &title)
-    {
-        QMetaObject::invokeMethod(&window, "createNewDecision", Q_ARG(QString, title));
-        return window.currentDecision();
-    }
+    TabElement *newPage(const QString &title) { return addDecision(window, title); }
     MainWindow window;
 };
 

@@ -5,6 +5,7 @@
 #include "startup.h"
 #include "tabelement.h"
 #include "testsupport.h"
+#include "windowdriver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -227,7 +228,7 @@ void tst_Legibility::textStaysLegible()
     // Built under the default palette and switched afterwards, as when the
     // desktop changes its colour scheme while the program runs.
     MainWindow window;
-    QMetaObject::invokeMethod(&window, "createNewDecision", Q_ARG(QString, QStringLiteral("Trip")));
+    QVERIFY(addDecision(window, QStringLiteral("Trip")));
     window.currentDecision()->fromXML(QString::fromUtf8(TwoByTwo));
     auto *about = new AboutDialog(&window);
     auto *description = new DescriptionDialog(QStringLiteral("C1 O1"), QString(), &window);

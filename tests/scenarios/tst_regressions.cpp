@@ -4,8 +4,8 @@
 #include "mainwindow.h"
 #include "tabelement.h"
 #include "testsupport.h"
+#include "windowdriver.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -13,7 +13,6 @@
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -86,21 +85,12 @@ void TestRegressions::openInWindow()
 
     // A file that is refused or damaged may bring a warning; whichever box
     // comes is acknowledged, and what matters is the page that stays.
-    QStringList boxes;
-    QTimer dismiss;
-    connect(&dismiss, &QTimer::timeout, this, [&boxes] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            boxes << box->text();
-            if (QAbstractButton *ok = box->button(QMessageBox::Ok))
-                ok->click();
-            else
-                box->close();
-        }
-    });
-    dismiss.start(10);
-    QVERIFY(QMetaObject::invokeMethod(&window, "openFile", Q_ARG(QString, path)));
-    dismiss.stop();
+    ModalScript script;
+    script.press(QMessageBox::Ok);
+    closeStrays(script);
+    QVERIFY(openFile(window, path));
     runDeferredDeletes();
+    const QStringList boxes = script.texts();
     QVERIFY2(boxes.size() <= 1, qPrintable(boxes.join(QLatin1Char('\n'))));
 
     if (refused) {

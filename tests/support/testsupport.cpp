@@ -92,6 +92,12 @@ void ModalScript::poll()
     action(widget);
 }
 
+void closeStrays(ModalScript &script)
+{
+    for (int i = 0; i < 3; ++i)
+        script.then([](QWidget *modal) { modal->close(); });
+}
+
 void runDeferredDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

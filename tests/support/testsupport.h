@@ -52,6 +52,10 @@ private:
     QList<QMessageBox::Icon> m_icons;
 };
 
+// Closes whatever box comes after the ones script expects, so that a
+// surprise shows in the recorded titles instead of hanging the test.
+void closeStrays(ModalScript &script);
+
 // The path of a file in the tests' data folder.
 QString fixturePath(const QString &name);
 // One data row, column "path", for every decision file among the tests'

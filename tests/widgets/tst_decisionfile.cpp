@@ -1,5 +1,6 @@
 #include "criteriaelement.h"
 #include "decisionfile.h"
+#include "decisiontext.h"
 #include "headelement.h"
 #include "ratingelement.h"
 #include "startup.h"
@@ -77,43 +78,6 @@ void build(TabElement &tab, const DecisionContent &content)
             cells.at(i)->setDescription(option.descriptions.value(i));
         }
     }
-}
-
-QString quoted(const QString &text)
-{
-    QString escaped = text;
-    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
-            .replace(QLatin1Char('\n'), QLatin1String("\\n"))
-            .replace(QLatin1Char('\r'), QLatin1String("\\r"))
-            .replace(QLatin1Char('\t'), QLatin1String("\\t"));
-    return QLatin1Char('"') + escaped + QLatin1Char('"');
-}
-
-// Everything a decision holds, one element a line, so that two decisions
-// compare as text and a difference shows where it is.
-QString describe(const TabElement &tab)
-{
-    QStringList lines;
-    lines << QStringLiteral("decision %1").arg(quoted(tab.title()));
-    for (const CriteriaElement *criterion : tab.criteria()) {
-        QStringList cells;
-        for (const RatingElement *cell : criterion->ratings())
-            cells << QStringLiteral("%1 = %2 x %3").arg(cell->title()).arg(cell->value()).arg(cell->importance());
-        lines << QStringLiteral("criterion %1 %2 importance %3 cells [%4]")
-                         .arg(quoted(criterion->title()), quoted(criterion->description()))
-                         .arg(criterion->value())
-                         .arg(cells.join(QLatin1String(", ")));
-    }
-    for (const HeadElement *option : tab.options()) {
-        QStringList cells;
-        for (const RatingElement *cell : option->ratings())
-            cells << QStringLiteral("%1 %2").arg(cell->title(), quoted(cell->description()));
-        lines << QStringLiteral("option %1 %2 score %3 cells [%4]")
-                         .arg(quoted(option->title()), quoted(option->description()))
-                         .arg(option->value())
-                         .arg(cells.join(QLatin1String(", ")));
-    }
-    return lines.join(QLatin1Char('\n'));
 }
 
 DecisionContent newLaptop()
@@ -259,12 +223,14 @@ void TestDecisionFile::readDocumentedExample()
              QStringList({QStringLiteral("4"), QStringLiteral("-1"), QStringLiteral("-2"), QStringLiteral("5")}));
     QCOMPARE(options.at(0)->value(), 18);
     QCOMPARE(options.at(1)->value(), 0);
-    QCOMPARE(describe(tab),
+    QCOMPARE(describeDecision(tab),
              QStringLiteral("decision \"New laptop\"\n"
-                            "criterion \"Price\" \"Below budget\" importance 5 cells [C1 O1 = 4 x 5, C1 O2 = -2 x 5]\n"
+                            "criterion \"Price\" \"Below budget\" importance 5 cells [C1 O1 = 4 x 5, C1 O2 = "
+                            "-2 x 5]\n"
                             "criterion \"Weight\" \"\" importance 2 cells [C2 O1 = -1 x 2, C2 O2 = 5 x 2]\n"
                             "option \"Model A\" \"\" score 18 cells [C1 O1 \"Cheapest\", C2 O1 \"\"]\n"
-                            "option \"Model B\" \"Seen in a shop\" score 0 cells [C1 O2 \"\", C2 O2 \"Very light\"]"));
+                            "option \"Model B\" \"Seen in a shop\" score 0 cells [C1 O2 \"\", C2 O2 \"Very "
+                            "light\"]"));
 }
 
 void TestDecisionFile::readEdgeCases_data()
@@ -481,7 +447,7 @@ void TestDecisionFile::roundTrip()
     TabElement reopened;
     reopened.fromXML(xml);
     QVERIFY2(!reopened.hasLoadError(), qPrintable(reopened.loadError()));
-    QCOMPARE(describe(reopened), describe(original));
+    QCOMPARE(describeDecision(reopened), describeDecision(original));
     QCOMPARE(reopened.toXML(), xml);
 }
 

@@ -57,9 +57,9 @@ private slots:
     void ratingKeys();
     void ratingWheelIsInverted_data();
     void ratingWheelIsInverted();
-    void ratingDestructionOrder();
-    void ratingLooksAsStyled_data();
-    void ratingLooksAsStyled();
+    void dyingCellIsGoneBeforeTheChange();
+    void ratingStripShowsTheScale_data();
+    void ratingStripShowsTheScale();
 
     void descriptionDialog_data();
     void descriptionDialog();
@@ -282,22 +282,45 @@ void TestElements::ratingWheelIsInverted()
     QCOMPARE(rating.findChild<QLabel *>(QStringLiteral("label_2"))->text(), QString::number(direction * steps));
 }
 
-void TestElements::ratingDestructionOrder()
+// A cell that dies says so to the criterion and the option that list it,
+// and then that something changed. Whoever hears the change walks those
+// lists to recount: the dying cell must be gone from them by then, and the
+// option's score must be without it.
+void TestElements::dyingCellIsGoneBeforeTheChange()
 {
-    auto *rating = new RatingElement;
-    QStringList order;
-    connect(rating, &RatingElement::destroyedRating, this, [&order, rating](RatingElement *dying) {
-        order << QStringLiteral("destroyedRating");
-        QCOMPARE(dying, rating);
+    CriteriaElement criterion;
+    criterion.setValue(4);
+    HeadElement option;
+    auto *dying = new RatingElement;
+    RatingElement staying;
+    QStringList heard;
+    // Goes before the cells do, so that only the death under test is heard.
+    QObject listener;
+    connect(&criterion, &CriteriaElement::changed, &listener, [&] {
+        heard << QStringLiteral("criterion %1 cells, option %2 cells")
+                         .arg(criterion.ratings().size())
+                         .arg(option.ratings().size());
+        // Counting a score over a cell on its way out would crash.
+        if (!option.ratings().contains(dying))
+            heard << QStringLiteral("score %1").arg(option.value());
     });
-    connect(rating, &RatingElement::changed, this, [&order](bool value) {
-        order << QStringLiteral("changed %1").arg(value);
-    });
-    delete rating;
-    QCOMPARE(order, QStringList({QStringLiteral("destroyedRating"), QStringLiteral("changed 1")}));
+    dying->setValue(5);
+    staying.setValue(-2);
+    for (RatingElement *cell : {dying, &staying}) {
+        criterion.addRating(cell);
+        option.addRating(cell);
+    }
+    QCOMPARE(option.value(), 12);
+    heard.clear();
+
+    delete dying;
+    QCOMPARE(heard,
+             QStringList({QStringLiteral("criterion 1 cells, option 1 cells"), QStringLiteral("score -8")}));
+    QCOMPARE(criterion.ratings(), QList<RatingElement *> {&staying});
+    QCOMPARE(option.values(), QStringList {QStringLiteral("-2")});
 }
 
-void TestElements::ratingLooksAsStyled_data()
+void TestElements::ratingStripShowsTheScale_data()
 {
     QTest::addColumn<int>("value");
     QTest::newRow("lowest") << -5;
@@ -305,29 +328,52 @@ void TestElements::ratingLooksAsStyled_data()
     QTest::newRow("positive") << 3;
 }
 
-// A cell paints its value strip itself. It must look exactly as the style
-// sheet that used to draw the strip made it look, its other children included.
-void TestElements::ratingLooksAsStyled()
+// The strip behind a cell's value is the red-yellow-green scale picture,
+// laid from the strip's top-left corner: red at the left end, yellow in the
+// middle, green at the right. Only the value drawn on it may differ.
+void TestElements::ratingStripShowsTheScale()
 {
     QFETCH(int, value);
     QWidget window;
-    auto *painted = new RatingElement(&window);
-    auto *styled = new RatingElement(&window);
-    styled->setStyleSheet(QStringLiteral("#widget_2 {\n\tbackground-image: url('://images/scale.png');\n}"));
-    styled->move(0, 130);
-    for (RatingElement *cell : {painted, styled}) {
-        cell->setTitle(QStringLiteral("C2 O7"));
-        cell->setValue(value);
-    }
-    window.resize(200, 250);
+    auto *cell = new RatingElement(&window);
+    cell->setTitle(QStringLiteral("C2 O7"));
+    cell->setValue(value);
+    window.resize(200, 130);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    QCOMPARE(painted->grab().toImage(), styled->grab().toImage());
-    // Not two blank strips: the scale shows at the strip's corner.
-    const QImage scale(QStringLiteral(":/images/scale.png"));
-    const QImage strip = painted->findChild<QWidget *>(QStringLiteral("widget_2"))->grab().toImage();
-    QCOMPARE(strip.pixelColor(1, 1), scale.pixelColor(1, 1));
+    auto *strip = cell->findChild<QWidget *>(QStringLiteral("widget_2"));
+    auto *label = cell->findChild<QLabel *>(QStringLiteral("label_2"));
+    QVERIFY(strip && label);
+    QCOMPARE(label->text(), QString::number(value));
+    const QImage scale = QImage(QStringLiteral(":/images/scale.png")).convertToFormat(QImage::Format_RGB32);
+    const QImage shown = strip->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(shown.width() >= scale.width() / 2 && shown.height() > 0);
+
+    // Every pixel that the value's text leaves alone is the picture's.
+    QImage bare(strip->size(), QImage::Format_RGB32);
+    bare.fill(Qt::black);
+    label->render(&bare, label->geometry().topLeft(), QRegion(), QWidget::DrawChildren);
+    QImage withText(strip->size(), QImage::Format_RGB32);
+    withText.fill(Qt::white);
+    label->render(&withText, label->geometry().topLeft(), QRegion(), QWidget::DrawChildren);
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const bool text =
+                    bare.pixel(x, y) != qRgb(0, 0, 0) || withText.pixel(x, y) != qRgb(255, 255, 255);
+            if (!text && shown.pixel(x, y) != scale.pixel(x % scale.width(), y % scale.height()))
+                ++differing;
+        }
+    }
+    QCOMPARE(differing, 0);
+
+    // Known colours at known places of the first row, text or not.
+    QCOMPARE(shown.pixelColor(0, 0), QColor(230, 28, 0));
+    if (shown.width() > 87)
+        QCOMPARE(shown.pixelColor(87, 0), QColor(255, 253, 0));
+    if (shown.width() > 181)
+        QCOMPARE(shown.pixelColor(181, 0), QColor(4, 140, 0));
 }
 
 void TestElements::descriptionDialog_data()

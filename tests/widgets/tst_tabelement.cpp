@@ -4,6 +4,7 @@
 #include "ratingelement.h"
 #include "tabelement.h"
 #include "testsupport.h"
+#include "windowdriver.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -18,13 +19,6 @@
 #include <QWheelEvent>
 
 namespace {
-
-void click(QWidget *parent, const char *name)
-{
-    auto *button = parent->findChild<QToolButton *>(QLatin1String(name));
-    QVERIFY(button);
-    QTest::mouseClick(button, Qt::LeftButton);
-}
 
 // Plays a little script of user actions on a decision: "c" adds a criterion,
 // "o" an option, "-cN" / "-oN" removes the criterion / option at position N.

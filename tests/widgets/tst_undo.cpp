@@ -6,6 +6,7 @@
 #include "recoverykeeper.h"
 #include "tabelement.h"
 #include "testsupport.h"
+#include "windowdriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,11 +56,6 @@ void clickRemove(QWidget *element)
     auto *button = element->findChild<QToolButton *>(QStringLiteral("toolButton"));
     QVERIFY(button);
     QTest::mouseClick(button, Qt::LeftButton);
-}
-
-QSlider *sliderOf(QWidget *element)
-{
-    return element->findChild<QSlider *>(QStringLiteral("slider"));
 }
 
 QLineEdit *descriptionEditOf(QWidget *element)
@@ -470,15 +466,12 @@ void TestUndo::editRunBackToTheSavedStateIsNoChange()
     keeper->setDelays(20, 100);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QMetaObject::invokeMethod(&window, "createNewDecision", Q_ARG(QString, QStringLiteral("Trip")));
+    QVERIFY(addDecision(window, QStringLiteral("Trip")));
     TabElement *tab = window.currentDecision();
     QTest::mouseClick(tab->findChild<QToolButton *>(QStringLiteral("add_crit_button")), Qt::LeftButton);
     QTest::mouseClick(tab->findChild<QToolButton *>(QStringLiteral("add_hed_button")), Qt::LeftButton);
     QTemporaryDir dir;
-    bool saved = false;
-    QMetaObject::invokeMethod(&window, "saveToFile", Q_RETURN_ARG(bool, saved),
-                              Q_ARG(QString, dir.filePath(QStringLiteral("trip.xml"))));
-    QVERIFY(saved);
+    QVERIFY(saveToFile(window, dir.filePath(QStringLiteral("trip.xml"))));
     QVERIFY(!tab->isChanged());
 
     CriteriaElement *criterion = tab->criteria().at(0);
@@ -509,7 +502,7 @@ void TestUndo::editRunBackToTheSavedStateIsNoChange()
     ModalScript script;
     script.press(QMessageBox::Discard);
     bool closed = false;
-    QMetaObject::invokeMethod(&window, "closeTab", Q_RETURN_ARG(bool, closed), Q_ARG(int, 0));
+    QVERIFY(invokeOrFail(&window, "closeTab", Q_RETURN_ARG(bool, closed), Q_ARG(int, 0)));
     QVERIFY(closed);
     QCOMPARE(script.answered(), 0);
 }
@@ -577,8 +570,7 @@ void TestUndo::windowKeysActOnTheCurrentPage()
     auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
     // Two pages, each with one option added.
     for (int page = 0; page < 2; ++page) {
-        QMetaObject::invokeMethod(&window, "createNewDecision",
-                                  Q_ARG(QString, QStringLiteral("Page %1").arg(page + 1)));
+        QVERIFY(addDecision(window, QStringLiteral("Page %1").arg(page + 1)));
         QTest::mouseClick(
                 window.currentDecision()->findChild<QToolButton *>(QStringLiteral("add_hed_button")),
                 Qt::LeftButton);
@@ -618,7 +610,7 @@ void TestUndo::undoKeysInATextFieldReachTheDecision()
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QMetaObject::invokeMethod(&window, "createNewDecision", Q_ARG(QString, QStringLiteral("Trip")));
+    QVERIFY(addDecision(window, QStringLiteral("Trip")));
     TabElement *tab = window.currentDecision();
     for (int i = 0; i < 2; ++i)
         QTest::mouseClick(tab->findChild<QToolButton *>(QStringLiteral("add_hed_button")), Qt::LeftButton);
@@ -673,7 +665,7 @@ void TestUndo::cursorStaysWhereTheUndoneTypingWas()
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QMetaObject::invokeMethod(&window, "createNewDecision", Q_ARG(QString, QStringLiteral("Flat")));
+    QVERIFY(addDecision(window, QStringLiteral("Flat")));
     TabElement *tab = window.currentDecision();
     QTest::mouseClick(tab->findChild<QToolButton *>(QStringLiteral("add_crit_button")), Qt::LeftButton);
     QTest::mouseClick(tab->findChild<QToolButton *>(QStringLiteral("add_hed_button")), Qt::LeftButton);
@@ -720,7 +712,7 @@ void TestUndo::removalNotice()
 
     MainWindow window;
     window.show();
-    QMetaObject::invokeMethod(&window, "createNewDecision", Q_ARG(QString, QStringLiteral("Laptop")));
+    QVERIFY(addDecision(window, QStringLiteral("Laptop")));
     TabElement *tab = window.currentDecision();
     QTest::mouseClick(tab->findChild<QToolButton *>(QStringLiteral("add_crit_button")), Qt::LeftButton);
     QTest::mouseClick(tab->findChild<QToolButton *>(QStringLiteral("add_hed_button")), Qt::LeftButton);

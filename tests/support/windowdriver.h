@@ -1,0 +1,64 @@
+#ifndef WINDOWDRIVER_H
+#define WINDOWDRIVER_H
+
+#include <QMetaObject>
+#include <QPoint>
+#include <QStringList>
+
+#include <utility>
+
+class MainWindow;
+class QAction;
+class QSlider;
+class QTabWidget;
+class QWidget;
+class TabElement;
+
+// Records a test failure that says object has no member by that name taking
+// those arguments.
+void failMissingMember(const QObject *object, const char *member);
+
+// Calls a slot or invokable method by name, at once. A slot that was renamed
+// or whose arguments changed fails the running test instead of quietly
+// skipping the step; false then.
+template<typename... Args> bool invokeOrFail(QObject *object, const char *member, Args &&...args)
+{
+    if (QMetaObject::invokeMethod(object, member, Qt::DirectConnection, std::forward<Args>(args)...))
+        return true;
+    failMissingMember(object, member);
+    return false;
+}
+
+// A page as the New decision dialog makes it, which becomes the current
+// page; null when the window has no such slot.
+TabElement *addDecision(MainWindow &window, const QString &title);
+// Opens path as the Open dialog would once a file is picked.
+bool openFile(MainWindow &window, const QString &path);
+// Opens path through "Open..." and its file dialog, as a user does.
+void openThroughDialog(MainWindow &window, const QString &path);
+// Saves the current page to path as Save as... would once a name is picked:
+// whether it was saved.
+bool saveToFile(MainWindow &window, const QString &path);
+// The answer of a slot that takes nothing and says whether it did its work
+// ("save", "saveToNewFile").
+bool callBool(MainWindow &window, const char *slot);
+
+QTabWidget *tabsOf(const MainWindow &window);
+// The page tabs' texts, left to right.
+QStringList labelsOf(const MainWindow &window);
+QAction *actionOf(const MainWindow &window, const char *name);
+
+// A left click on the tool button called name inside parent; fails the test
+// when there is none.
+void click(QWidget *parent, const char *name);
+// The "+" buttons of a page, pressed as a keyboard user would.
+void addCriterion(TabElement *decision);
+void addOption(TabElement *decision);
+
+// The slider of a criterion or a rating cell.
+QSlider *sliderOf(QWidget *element);
+// Where the slider's handle would be drawn if it stood at value, in the
+// slider's coordinates: where a mouse has to press to grab it there.
+QPoint sliderHandleCentre(QSlider *slider, int value);
+
+#endif // WINDOWDRIVER_H
