@@ -388,7 +388,7 @@ void TestLiveAnalysis::dockShowsWinnersWhole()
     MainWindow window;
     window.resize(1000, 700);
     window.show();
-    newDecision(window, QStringLiteral("Flat"));
+    addDecision(window, QStringLiteral("Flat"));
     TabElement *decision = window.currentDecision();
     QVERIFY(QMetaObject::invokeMethod(decision, "addCriteria"));
     QVERIFY(QMetaObject::invokeMethod(decision, "addHeading"));
@@ -433,7 +433,7 @@ void TestLiveAnalysis::chartKeepsColoursOfCriteria()
     MainWindow window;
     window.resize(1000, 700);
     window.show();
-    newDecision(window, QStringLiteral("Flat"));
+    addDecision(window, QStringLiteral("Flat"));
     TabElement *decision = window.currentDecision();
     QVERIFY(QMetaObject::invokeMethod(decision, "addHeading"));
     for (int c = 0; c < 3; ++c)
