@@ -289,10 +289,10 @@ void MainWindow::createNewDecision(QString p_Name)
     addDecisionPage(title);
 }
 
-void MainWindow::titleLoaded(QString p_String, int p_Id)
+void MainWindow::titleLoaded(QString p_Caption, int p_Index)
 {
-    int index = p_Id;
-    QString title = p_String;
+    int index = p_Index;
+    QString title = p_Caption;
     // The reported index can be out of date when pages moved: the page that
     // holds the reporting decision is the one to relabel.
     if (auto *decision = qobject_cast<TabElement *>(sender())) {
@@ -306,7 +306,7 @@ void MainWindow::titleLoaded(QString p_String, int p_Id)
         title = decision->title();
     }
     if (index >= 0 && index < ui->tabWidget->count())
-        setPageLabel(index, p_String, title);
+        setPageLabel(index, p_Caption, title);
 }
 
 void MainWindow::makeDecision()
@@ -474,9 +474,9 @@ void MainWindow::openFile(QString p_FileName)
     decision->setFileStamp(stamp);
 }
 
-bool MainWindow::closeTab(int p_Id)
+bool MainWindow::closeTab(int p_Index)
 {
-    QPointer<QWidget> page = ui->tabWidget->widget(p_Id);
+    QPointer<QWidget> page = ui->tabWidget->widget(p_Index);
     QPointer<QWidget> previous = ui->tabWidget->currentWidget();
     if (TabElement *decision = decisionOf(page)) {
         if (decision->isLoading()) {

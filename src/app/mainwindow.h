@@ -46,8 +46,8 @@ private slots:
     void openFile(QString p_FileName);
     void open();
     void createNewDecision(QString p_Name);
-    void titleLoaded(QString p_String, int p_Id);
-    bool closeTab(int p_Id);
+    void titleLoaded(QString p_Caption, int p_Index);
+    bool closeTab(int p_Index);
 
 private:
     TabElement *addDecisionPage(const QString &title);
