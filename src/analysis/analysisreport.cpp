@@ -58,11 +58,16 @@ QString table(const QVector<QStringList> &rows, const QVector<int> &rightAligned
 
 namespace AnalysisReport {
 
+QString isolated(const QString &name)
+{
+    return QChar(0x2068) + name + QChar(0x2069);
+}
+
 QString optionTitles(const DecisionSnapshot &snapshot, const QVector<int> &options)
 {
     QStringList titles;
     for (int o : options)
-        titles << snapshot.options.at(o).title;
+        titles << isolated(snapshot.options.at(o).title);
     return titles.join(QStringLiteral(", "));
 }
 
@@ -70,18 +75,22 @@ QString verdict(const DecisionSnapshot &snapshot, const DecisionAnalysis &analys
 {
     if (analysis.best.isEmpty())
         return QString();
+    // One arg() call each: a title may itself hold "%1" or "%2".
     const int bestScore = analysis.options.at(analysis.best.first()).score;
     if (analysis.best.size() > 1)
-        return tr("Tie: %1 at %2").arg(optionTitles(snapshot, analysis.best)).arg(bestScore);
-    const QString title = snapshot.options.at(analysis.best.first()).title;
+        return tr("Tie: %1 at %2").arg(optionTitles(snapshot, analysis.best), QString::number(bestScore));
+    const QString title = isolated(snapshot.options.at(analysis.best.first()).title);
     if (!analysis.margin)
         return tr("Best: %1").arg(title);
-    return tr("Best: %1 by %2").arg(title).arg(*analysis.margin);
+    return tr("Best: %1 by %2").arg(title, QString::number(*analysis.margin));
 }
 
 QString text(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis)
 {
-    QString out = tr("Decision: %1\n").arg(snapshot.title);
+    // Names are isolated in the tables too: a terminal that orders text by
+    // direction would otherwise take the numbers after a right-to-left name
+    // into it.
+    QString out = tr("Decision: %1\n").arg(isolated(snapshot.title));
 
     out += QLatin1Char('\n') + tr("Criteria (importance, range of importance that keeps the best option):\n");
     if (snapshot.criteria.isEmpty())
@@ -89,7 +98,7 @@ QString text(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis)
     QVector<QStringList> rows;
     for (int c = 0; c < snapshot.criteria.size(); ++c) {
         const DecisionAnalysis::Criterion &criterion = analysis.criteria.at(c);
-        rows.append({snapshot.criteria.at(c).title, QString::number(criterion.importance),
+        rows.append({isolated(snapshot.criteria.at(c).title), QString::number(criterion.importance),
                      QStringLiteral("%1..%2").arg(criterion.importanceLow).arg(criterion.importanceHigh)});
     }
     out += table(rows, {1});
@@ -100,7 +109,7 @@ QString text(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis)
     rows.clear();
     for (int o = 0; o < snapshot.options.size(); ++o) {
         const DecisionAnalysis::Option &option = analysis.options.at(o);
-        rows.append({snapshot.options.at(o).title, QString::number(option.score),
+        rows.append({isolated(snapshot.options.at(o).title), QString::number(option.score),
                      QString::number(option.rank), optionTitles(snapshot, option.dominatedBy)});
     }
     out += table(rows, {1, 2});
@@ -115,7 +124,7 @@ QString text(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis)
         for (int c = 0; c < snapshot.criteria.size(); ++c) {
             for (int o = 0; o < snapshot.options.size(); ++o) {
                 const DecisionAnalysis::Cell &cell = analysis.cells.at(c).at(o);
-                rows.append({snapshot.criteria.at(c).title, snapshot.options.at(o).title,
+                rows.append({isolated(snapshot.criteria.at(c).title), isolated(snapshot.options.at(o).title),
                              QString::number(cell.rating), QString::number(cell.contribution),
                              cell.flipTo ? tr("at %1").arg(*cell.flipTo) : tr("none")});
             }

@@ -10,11 +10,16 @@
 // text report for people and a JSON object for programs.
 namespace AnalysisReport {
 
+// A name of the user's inside one of our sentences, between Unicode
+// first-strong isolates: a right-to-left name then keeps its own direction
+// without reordering the words and numbers around it.
+QString isolated(const QString &name);
+
 // "Best: Model A by 7", "Best: Model A" (the only option), "Tie: Model A,
-// Model B at 20"; empty without options.
+// Model B at 20"; empty without options. Names are isolated.
 QString verdict(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis);
 
-// The titles of options, in the order given, joined by ", ".
+// The titles of options, in the order given, each isolated, joined by ", ".
 QString optionTitles(const DecisionSnapshot &snapshot, const QVector<int> &options);
 
 // Criteria, options, the verdict and every rating cell, in aligned columns.

@@ -4,7 +4,9 @@
 
 #include "contributionchart.h"
 #include "plaintextdelegate.h"
+#include "tooltiptext.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollArea>
@@ -29,6 +31,9 @@ QTreeWidget *newList(const QStringList &headers, QWidget *parent)
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setFocusPolicy(Qt::TabFocus);
     list->setItemDelegate(new PlainTextDelegate(list));
+    // A long title loses its middle, not the numbers at the end; the item's
+    // tooltip has the whole text.
+    list->setTextElideMode(Qt::ElideMiddle);
     list->header()->setStretchLastSection(false);
     // Sized once after each update (fitColumns): resizing to contents as
     // the header would measures every row again for every changed text.
@@ -48,11 +53,11 @@ void resizeList(QTreeWidget *list, int rows)
     }
 }
 
-// Sizes the columns from first on to their texts. With growOnly they only
-// widen: columns that narrowed and widened with each step of a drag would
-// move the texts and the scroll bar to and fro, and paint the list again
-// each time.
-void fitColumns(QTreeWidget *list, int first, bool growOnly)
+// Sizes the columns from first on to their texts, each at most widest
+// pixels (none when negative). With growOnly they only widen: columns that
+// narrowed and widened with each step of a drag would move the texts and the
+// scroll bar to and fro, and paint the list again each time.
+void fitColumns(QTreeWidget *list, int first, bool growOnly, int widest = -1)
 {
     for (int i = first; i < list->columnCount(); ++i) {
         // The tree view's measure, public through its base class.
@@ -60,9 +65,45 @@ void fitColumns(QTreeWidget *list, int first, bool growOnly)
         int width = qMax(view->sizeHintForColumn(i), list->header()->sectionSizeHint(i));
         if (growOnly)
             width = qMax(width, list->columnWidth(i));
+        if (widest >= 0)
+            width = qMin(width, widest);
         if (width != list->columnWidth(i))
             list->setColumnWidth(i, width);
     }
+}
+
+// The widest the winners' column of the changes may be: what the changes
+// leave, and at least half the list when both do not fit.
+int widestWinners(const QTreeWidget *list)
+{
+    const int width = list->viewport()->width();
+    const QAbstractItemView *view = list;
+    return qMax(list->header()->sectionSizeHint(1), qMax(width / 2, width - view->sizeHintForColumn(0)));
+}
+
+// A title inside a list's text: its middle elided when it is long, so that
+// one long title does not crowd out the rest of the line, and isolated.
+QString shortTitle(const QString &title, const QFontMetrics &metrics)
+{
+    return AnalysisReport::isolated(
+            metrics.elidedText(title, Qt::ElideMiddle, metrics.horizontalAdvance(QLatin1Char('M')) * 12));
+}
+
+QString shortTitles(const DecisionSnapshot &snapshot, const QVector<int> &options,
+                    const QFontMetrics &metrics)
+{
+    QStringList titles;
+    for (int o : options)
+        titles << shortTitle(snapshot.options.at(o).title, metrics);
+    return titles.join(QStringLiteral(", "));
+}
+
+// Sets a list item's text, with the full text as its tooltip. An item
+// leaves an equal value alone without a repaint.
+void setItemText(QTreeWidgetItem *item, int column, const QString &text, const QString &full)
+{
+    item->setText(column, text);
+    item->setToolTip(column, plainToolTip(full));
 }
 
 QWidget *titled(const QString &title, QWidget *content, QWidget *parent)
@@ -121,10 +162,17 @@ void AnalysisDock::ensureContent()
 
     m_changes = newList({tr("Nearest change"), tr("Winner")}, splitter);
     m_changes->setObjectName(QStringLiteral("analysis_changes"));
-    // Both columns as wide as their texts; a narrow dock scrolls.
-    m_changes->header()->setSectionResizeMode(0, QHeaderView::Interactive);
-    m_changes->header()->setStretchLastSection(true);
-    splitter->addWidget(titled(tr("Changes that alter the best option"), m_changes, splitter));
+    // The winners as wide as their texts, the changes in the rest: a change
+    // that does not fit loses its middle, where a column that pushed the
+    // winners out of a narrow dock would hide them.
+    m_changes->viewport()->installEventFilter(this);
+    QWidget *changesPane = titled(tr("Changes that alter the best option"), m_changes, splitter);
+    // Wide enough at first for a change and its winners side by side; the
+    // dock can still be made narrower.
+    changesPane->layout()->addItem(
+            new QSpacerItem(m_changes->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 30, 0,
+                            QSizePolicy::Preferred, QSizePolicy::Fixed));
+    splitter->addWidget(changesPane);
 
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 4);
@@ -145,9 +193,15 @@ void AnalysisDock::clear()
 void AnalysisDock::showAnalysis(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis)
 {
     ensureContent();
+    const QFontMetrics metrics = m_ranking->fontMetrics();
     QStringList criterionTitles;
-    for (const DecisionSnapshot::Criterion &criterion : snapshot.criteria)
+    QVector<int> criterionColours;
+    // A criterion keeps its colour while it exists: removing one leaves the
+    // others' as they were.
+    for (const DecisionSnapshot::Criterion &criterion : snapshot.criteria) {
+        criterionColours << (criterion.tableId >= 0 ? criterion.tableId : criterionTitles.size());
         criterionTitles << criterion.title;
+    }
     QStringList optionTitles;
     for (const DecisionSnapshot::Option &option : snapshot.options)
         optionTitles << option.title;
@@ -168,7 +222,11 @@ void AnalysisDock::showAnalysis(const DecisionSnapshot &snapshot, const Decision
         const int o = order.at(i);
         const int score = analysis.options.at(o).score;
         QTreeWidgetItem *item = m_ranking->topLevelItem(i);
-        item->setText(0, tr("%1. %2").arg(analysis.options.at(o).rank).arg(snapshot.options.at(o).title));
+        // One arg() call: a title may itself hold "%1" or "%2".
+        const QString rank = QString::number(analysis.options.at(o).rank);
+        const QString title = snapshot.options.at(o).title;
+        setItemText(item, 0, tr("%1. %2").arg(rank, shortTitle(title, metrics)),
+                    tr("%1. %2").arg(rank, AnalysisReport::isolated(title)));
         item->setText(1, QString::number(score));
         // The winner's gap is its lead; everyone else's is the distance to it.
         const bool soleBest = analysis.best.size() == 1 && analysis.best.first() == o;
@@ -196,27 +254,40 @@ void AnalysisDock::showAnalysis(const DecisionSnapshot &snapshot, const Decision
     scores.reserve(optionCount);
     for (const DecisionAnalysis::Option &option : analysis.options)
         scores << option.score;
-    m_chart->setData(optionTitles, criterionTitles, contributions, scores, analysis.best);
+    m_chart->setData(optionTitles, criterionTitles, contributions, scores, analysis.best, criterionColours);
 
     const QVector<DecisionChange> changes = nearestChanges(snapshot, analysis, ChangesShown);
     resizeList(m_changes, changes.size());
     for (int i = 0; i < changes.size(); ++i) {
         const DecisionChange &change = changes.at(i);
         const QString criterion = snapshot.criteria.at(change.criterion).title;
-        QString what;
-        if (change.kind == DecisionChange::Importance) {
-            what = tr("Importance of %1: %2 → %3").arg(criterion).arg(change.from).arg(change.to);
-        } else {
-            what = tr("%1 for %2: %3 → %4")
-                           .arg(criterion, snapshot.options.at(change.option).title)
-                           .arg(change.from)
-                           .arg(change.to);
-        }
+        // Each text in one arg() call: a title may itself hold "%1" or "%2".
+        const auto describe = [&](const auto &name) {
+            if (change.kind == DecisionChange::Importance) {
+                return tr("Importance of %1: %2 → %3")
+                        .arg(name(criterion), QString::number(change.from), QString::number(change.to));
+            }
+            return tr("%1 for %2: %3 → %4")
+                    .arg(name(criterion), name(snapshot.options.at(change.option).title),
+                         QString::number(change.from), QString::number(change.to));
+        };
+        const auto shortName = [&metrics](const QString &title) { return shortTitle(title, metrics); };
         QTreeWidgetItem *item = m_changes->topLevelItem(i);
-        item->setText(0, what);
-        const QString winners = AnalysisReport::optionTitles(snapshot, change.best);
-        item->setText(1, change.best.size() > 1 ? tr("Tie: %1").arg(winners) : winners);
+        setItemText(item, 0, describe(shortName), describe(&AnalysisReport::isolated));
+        const bool tie = change.best.size() > 1;
+        const QString winners = shortTitles(snapshot, change.best, metrics);
+        const QString allWinners = AnalysisReport::optionTitles(snapshot, change.best);
+        setItemText(item, 1, tie ? tr("Tie: %1").arg(winners) : winners,
+                    tie ? tr("Tie: %1").arg(allWinners) : allWinners);
         item->setTextAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
     }
-    fitColumns(m_changes, 0, growOnly);
+    fitColumns(m_changes, 1, growOnly, widestWinners(m_changes));
+}
+
+bool AnalysisDock::eventFilter(QObject *watched, QEvent *event)
+{
+    // A narrower or wider dock: the winners' column keeps to its share.
+    if (m_changes && watched == m_changes->viewport() && event->type() == QEvent::Resize)
+        fitColumns(m_changes, 1, false, widestWinners(m_changes));
+    return QDockWidget::eventFilter(watched, event);
 }

@@ -23,6 +23,9 @@ public:
 
     void setVisible(bool visible) override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     // The lists and the chart are made when the dock is first shown: most
     // sessions never show it, and start-up should not pay for them.

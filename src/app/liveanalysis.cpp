@@ -6,6 +6,7 @@
 #include "headelement.h"
 #include "ratingelement.h"
 #include "tabelement.h"
+#include "tooltiptext.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,22 +42,23 @@ QString tr(const char *text, int n = -1)
     return QCoreApplication::translate("LiveAnalysis", text, nullptr, n);
 }
 
+// Every text below takes its numbers and names in one arg() call: a name
+// may itself hold "%1" or "%2", which a second call would replace.
 QString optionTip(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis, int o)
 {
     const DecisionAnalysis::Option &option = analysis.options.at(o);
     QStringList lines;
     lines << tr("%1: score %2, rank %3 of %4")
-                     .arg(snapshot.options.at(o).title)
-                     .arg(option.score)
-                     .arg(option.rank)
-                     .arg(analysis.options.size());
+                     .arg(AnalysisReport::isolated(snapshot.options.at(o).title),
+                          QString::number(option.score), QString::number(option.rank),
+                          QString::number(analysis.options.size()));
     const int bestScore = analysis.options.at(analysis.best.first()).score;
     if (analysis.options.size() == 1) {
         lines << tr("The only option.");
     } else if (!analysis.best.contains(o)) {
         lines << tr("%1 behind the best option (%2).")
-                         .arg(bestScore - option.score)
-                         .arg(AnalysisReport::optionTitles(snapshot, analysis.best));
+                         .arg(QString::number(bestScore - option.score),
+                              AnalysisReport::optionTitles(snapshot, analysis.best));
     } else if (analysis.best.size() > 1) {
         QVector<int> others = analysis.best;
         others.removeAll(o);
@@ -87,11 +89,13 @@ QString cellTip(const DecisionSnapshot &snapshot, const DecisionAnalysis &analys
             scores << option.score;
         scores[o] += analysis.criteria.at(c).importance * (*cell.flipTo - cell.rating);
         const QVector<int> best = bestOptions(scores);
-        if (best.size() == 1) {
-            lines << tr("At %1, the best option would be %2.").arg(*cell.flipTo).arg(AnalysisReport::optionTitles(snapshot, best));
-        } else {
-            lines << tr("At %1, %2 would tie for best.").arg(*cell.flipTo).arg(AnalysisReport::optionTitles(snapshot, best));
-        }
+        const QString at = QString::number(*cell.flipTo);
+        if (best.size() == 1)
+            lines << tr("At %1, the best option would be %2.")
+                             .arg(at, AnalysisReport::optionTitles(snapshot, best));
+        else
+            lines << tr("At %1, %2 would tie for best.")
+                             .arg(at, AnalysisReport::optionTitles(snapshot, best));
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -127,6 +131,8 @@ LiveAnalysis::LiveAnalysis(QMainWindow *window, QTabWidget *pages)
 {
     m_verdict = new QLabel(window);
     m_verdict->setObjectName(QStringLiteral("verdict_label"));
+    // Option titles are shown as typed, markup and all.
+    m_verdict->setTextFormat(Qt::PlainText);
     m_verdict->setToolTip(tr("The best option of this decision and its lead. Click to show or hide the "
                              "analysis (F9)."));
     m_verdict->setCursor(Qt::PointingHandCursor);
@@ -272,7 +278,7 @@ bool LiveAnalysis::showToolTip(QWidget *widget, const QPoint &globalPos)
     }
     if (text.isEmpty())
         return false;
-    QToolTip::showText(globalPos, text, widget, widget->rect());
+    QToolTip::showText(globalPos, plainToolTip(text), widget, widget->rect());
     return true;
 }
 

@@ -274,10 +274,11 @@ TabElement *MainWindow::addDecisionPage(const QString &title)
 void MainWindow::setPageLabel(int index, const QString &caption, const QString &title)
 {
     const QFontMetrics metrics = ui->tabWidget->tabBar()->fontMetrics();
-    ui->tabWidget->setTabText(index,
-                              metrics.elidedText(caption, Qt::ElideMiddle,
-                                                 MaxLabelChars * metrics.averageCharWidth(),
-                                                 Qt::TextShowMnemonic));
+    // A tab takes "&" for the mark of a shortcut key: doubled, it shows as
+    // typed.
+    QString label = metrics.elidedText(caption, Qt::ElideMiddle, MaxLabelChars * metrics.averageCharWidth());
+    label.replace(QLatin1Char('&'), QLatin1String("&&"));
+    ui->tabWidget->setTabText(index, label);
     ui->tabWidget->setTabToolTip(index, toolTipText(title));
 }
 
@@ -414,6 +415,7 @@ bool MainWindow::confirmOverwrite(TabElement *decision, const QString &fileName)
 void MainWindow::showError(const QString &text, const QString &reason)
 {
     QMessageBox box(QMessageBox::Warning, tr("Error"), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
     // The system's reason, so that a full disk can be told from a missing
     // permission; shown as a sentence.
     QString sentence = reason.trimmed();
@@ -488,10 +490,12 @@ bool MainWindow::closeTab(int p_Index)
         } else if (decision->isChanged()) {
             // The question is about this page: show it.
             ui->tabWidget->setCurrentWidget(page);
-            const auto answer = QMessageBox::question(
-                    this, tr("Project changed"),
-                    tr("Do you want to save changes in %1?").arg(decision->title()),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            QMessageBox question(QMessageBox::Question, tr("Project changed"),
+                                 tr("Do you want to save changes in %1?").arg(decision->title()),
+                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+            // The title as typed, even where it looks like markup.
+            question.setTextFormat(Qt::PlainText);
+            const int answer = question.exec();
             if (answer == QMessageBox::Cancel
                 || (answer == QMessageBox::Yes && !saveDecision(decision))) {
                 returnToPage(previous);
@@ -648,6 +652,7 @@ bool MainWindow::writeExport(const QString &fileName, const QByteArray &bytes, c
         return true;
     QMessageBox box(QMessageBox::Warning, tr("Error"), tr("Can not export to file %1").arg(fileName),
                     QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
     box.setInformativeText(reason);
     box.exec();
     return false;
@@ -689,6 +694,7 @@ bool MainWindow::printReport(TabElement *decision)
         return true;
     QMessageBox box(QMessageBox::Warning, tr("Error"), tr("Can not print %1").arg(decision->title()),
                     QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
     box.setInformativeText(tr("The printer reported an error."));
     box.exec();
     return false;

@@ -13,6 +13,9 @@ struct DecisionSnapshot
         QString title;
         QString description;
         int importance = 1; // 1..5
+        // Its table id while the decision is open, which it keeps while it
+        // exists (its chart colour follows it); -1 when read from a file.
+        int tableId = -1;
     };
     struct Option
     {

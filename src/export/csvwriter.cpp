@@ -37,15 +37,22 @@ QByteArray CsvWriter::toCsv(const DecisionSnapshot &decision)
         text += record(row);
 
     text += LineEnd;
+    // Only what is described: a row per empty description would bury the
+    // few that say something.
     text += record({tr("Criterion"), tr("Option"), tr("Description")});
-    for (const DecisionSnapshot::Criterion &criterion : decision.criteria)
-        text += record({criterion.title, QString(), criterion.description});
-    for (const DecisionSnapshot::Option &option : decision.options)
-        text += record({QString(), option.title, option.description});
+    for (const DecisionSnapshot::Criterion &criterion : decision.criteria) {
+        if (!criterion.description.isEmpty())
+            text += record({criterion.title, QString(), criterion.description});
+    }
+    for (const DecisionSnapshot::Option &option : decision.options) {
+        if (!option.description.isEmpty())
+            text += record({QString(), option.title, option.description});
+    }
     for (int c = 0; c < decision.criteria.size(); ++c) {
         for (int o = 0; o < decision.options.size(); ++o) {
-            text += record({decision.criteria.at(c).title, decision.options.at(o).title,
-                            decision.cellDescriptions.at(c).at(o)});
+            const QString &description = decision.cellDescriptions.at(c).at(o);
+            if (!description.isEmpty())
+                text += record({decision.criteria.at(c).title, decision.options.at(o).title, description});
         }
     }
     return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();

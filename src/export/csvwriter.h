@@ -8,8 +8,8 @@
 #include <QVariant>
 
 // A decision as comma-separated values for spreadsheets (RFC 4180): the
-// table, an empty line, then every description. UTF-8 with a byte-order mark,
-// which spreadsheet programs need to read it as UTF-8.
+// table, an empty line, then every description that is not empty. UTF-8
+// with a byte-order mark, which spreadsheet programs need to read it as UTF-8.
 class CsvWriter
 {
     Q_DECLARE_TR_FUNCTIONS(CsvWriter)

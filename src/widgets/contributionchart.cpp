@@ -1,6 +1,8 @@
 #include "contributionchart.h"
 
+#include "analysisreport.h"
 #include "contributionpainter.h"
+#include "tooltiptext.h"
 
 #include <QHelpEvent>
 #include <QPaintEvent>
@@ -27,10 +29,11 @@ ContributionChart::ContributionChart(QWidget *parent)
 
 void ContributionChart::setData(const QStringList &options, const QStringList &criteria,
                                 const QVector<QVector<int>> &contributions, const QVector<int> &scores,
-                                const QVector<int> &best)
+                                const QVector<int> &best, const QVector<int> &colours)
 {
     const bool sameShape = options.size() == m_options.size() && criteria.size() == m_criteria.size();
-    const bool sameTitles = sameShape && options == m_options && criteria == m_criteria;
+    const bool sameTitles =
+            sameShape && options == m_options && criteria == m_criteria && colours == m_colours;
     const QVector<QVector<int>> oldContributions = m_contributions;
     const QVector<int> oldScores = m_scores;
     const QVector<int> oldBest = m_best;
@@ -43,6 +46,7 @@ void ContributionChart::setData(const QStringList &options, const QStringList &c
     m_contributions = contributions;
     m_scores = scores;
     m_best = best;
+    m_colours = colours;
     if (!sameTitles)
         m_labelWidth = measureLabelWidth();
     m_holdAxis = sameTitles;
@@ -74,6 +78,11 @@ QBrush ContributionChart::criterionBrush(int criterion)
                   patterns[ContributionPainter::criterionHatch(criterion)]);
 }
 
+QBrush ContributionChart::brushOf(int criterion) const
+{
+    return criterionBrush(criterion < m_colours.size() ? m_colours.at(criterion) : criterion);
+}
+
 int ContributionChart::rowHeight() const
 {
     return fontMetrics().height() + 8;
@@ -95,7 +104,9 @@ QSize ContributionChart::sizeHint() const
     const int legendRows = m_criteria.size();
     const int height = 2 * Margin + m_options.size() * rowHeight() + (legendRows > 0 ? Margin : 0) +
             legendRows * (fontMetrics().height() + 4);
-    return QSize(m_labelWidth + 260, qMax(height, rowHeight()));
+    // Without options the chart says so in one line of text, descenders
+    // included.
+    return QSize(m_labelWidth + 260, qMax(height, 2 * Margin + fontMetrics().height() + 2));
 }
 
 QSize ContributionChart::minimumSizeHint() const
@@ -219,7 +230,7 @@ void ContributionChart::paintEvent(QPaintEvent *event)
         painter.setPen(palette.color(QPalette::WindowText));
         painter.drawText(
                 label, Qt::AlignRight | Qt::AlignVCenter,
-                QFontMetrics(painter.font()).elidedText(m_options.at(o), Qt::ElideRight, label.width()));
+                QFontMetrics(painter.font()).elidedText(m_options.at(o), Qt::ElideMiddle, label.width()));
     }
     painter.setFont(font());
 
@@ -229,7 +240,7 @@ void ContributionChart::paintEvent(QPaintEvent *event)
         if (segment.option < firstRow || segment.option > lastRow)
             continue;
         const QRect area = segment.rect.width() > 2 ? segment.rect.adjusted(0, 0, -1, 0) : segment.rect;
-        const QBrush brush = criterionBrush(segment.criterion);
+        const QBrush brush = brushOf(segment.criterion);
         if (brush.style() != Qt::SolidPattern)
             painter.fillRect(area, palette.color(QPalette::Base));
         painter.fillRect(area, brush);
@@ -266,12 +277,12 @@ void ContributionChart::paintEvent(QPaintEvent *event)
             continue;
         const QRect swatch(Margin, y + (lineHeight - SwatchSize) / 2, SwatchSize, SwatchSize);
         painter.fillRect(swatch, palette.color(QPalette::Base));
-        painter.fillRect(swatch, criterionBrush(c));
+        painter.fillRect(swatch, brushOf(c));
         painter.setPen(text);
         painter.drawRect(swatch.adjusted(0, 0, -1, -1));
         const QRect label(swatch.right() + 6, y, width() - swatch.right() - 6 - Margin, lineHeight);
         painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter,
-                         metrics.elidedText(m_criteria.at(c), Qt::ElideRight, label.width()));
+                         metrics.elidedText(m_criteria.at(c), Qt::ElideMiddle, label.width()));
     }
 }
 
@@ -281,12 +292,14 @@ bool ContributionChart::event(QEvent *event)
         auto *help = static_cast<QHelpEvent *>(event);
         for (const Segment &segment : qAsConst(m_segments)) {
             if (segment.rect.contains(help->pos())) {
-                QToolTip::showText(
-                        help->globalPos(),
+                // One arg() call: a title may itself hold "%1" or "%2".
+                const QString text =
                         tr("%1, %2: %3")
-                                .arg(m_options.at(segment.option), m_criteria.at(segment.criterion))
-                                .arg(m_contributions.at(segment.criterion).at(segment.option)),
-                        this, segment.rect);
+                                .arg(AnalysisReport::isolated(m_options.at(segment.option)),
+                                     AnalysisReport::isolated(m_criteria.at(segment.criterion)),
+                                     QString::number(
+                                             m_contributions.at(segment.criterion).at(segment.option)));
+                QToolTip::showText(help->globalPos(), plainToolTip(text), this, segment.rect);
                 return true;
             }
         }

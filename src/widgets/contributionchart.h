@@ -17,10 +17,11 @@ class ContributionChart : public QWidget
 public:
     explicit ContributionChart(QWidget *parent = nullptr);
 
-    // contributions[criterion][option]; best lists the best options.
+    // contributions[criterion][option]; best lists the best options;
+    // colours[criterion] picks its criterionBrush (by default its position).
     void setData(const QStringList &options, const QStringList &criteria,
                  const QVector<QVector<int>> &contributions, const QVector<int> &scores,
-                 const QVector<int> &best);
+                 const QVector<int> &best, const QVector<int> &colours = {});
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -44,6 +45,7 @@ private:
     };
 
     int rowHeight() const;
+    QBrush brushOf(int criterion) const;
     int measureLabelWidth() const;
     // Places the segments for the current data, size and font.
     void layoutSegments();
@@ -54,6 +56,7 @@ private:
     QVector<QVector<int>> m_contributions;
     QVector<int> m_scores;
     QVector<int> m_best;
+    QVector<int> m_colours;
 
     // The layout, kept between paints: a drag repaints the chart many times
     // a second, mostly a few of its bars.

@@ -2,6 +2,7 @@
 #include "ui_criteriaelement.h"
 
 #include "accessibility.h"
+#include "analysisreport.h"
 #include "contrast.h"
 #include "focuschain.h"
 #include "ratingelement.h"
@@ -13,6 +14,8 @@ CriteriaElement::CriteriaElement(QWidget *parent)
     , ui(new Ui::CriteriaElement)
 {
     ui->setupUi(this);
+    // The title as typed, even where it looks like markup.
+    ui->title_label->setTextFormat(Qt::PlainText);
     ui->description_edit->setValidator(new TextFilter(TextFilter::XmlSafe, ui->description_edit));
     Contrast::keepPlaceholderLegible(ui->description_edit);
     connect(ui->toolButton, &QToolButton::clicked, this, &CriteriaElement::removeClick);
@@ -58,7 +61,7 @@ void CriteriaElement::setTitle(QString p_Title)
     ui->title_label->setText(title);
     // A screen reader names every control by its criterion; the cells of the
     // row follow the new title too, and only they.
-    ui->toolButton->setToolTip(tr("Remove criterion %1").arg(title));
+    ui->toolButton->setToolTip(plainToolTip(tr("Remove criterion %1").arg(AnalysisReport::isolated(title))));
     updateAccessibleNames();
     for (RatingElement *rating : qAsConst(m_ratings)) {
         if (rating)

@@ -2,6 +2,7 @@
 #include "ui_headelement.h"
 
 #include "accessibility.h"
+#include "analysisreport.h"
 #include "contrast.h"
 #include "focuschain.h"
 #include "ratingelement.h"
@@ -13,6 +14,8 @@ HeadElement::HeadElement(QWidget *parent)
     , ui(new Ui::HeadElement)
 {
     ui->setupUi(this);
+    // The title as typed, even where it looks like markup.
+    ui->title_label->setTextFormat(Qt::PlainText);
     ui->description_edit->setValidator(new TextFilter(TextFilter::XmlSafe, ui->description_edit));
     Contrast::keepPlaceholderLegible(ui->description_edit);
     connect(ui->toolButton, &QToolButton::clicked, this, &HeadElement::removeClick);
@@ -90,7 +93,7 @@ void HeadElement::setTitle(QString p_Title)
     ui->title_label->setText(title);
     // A screen reader names every control by its option; the cells of the
     // column follow the new title too, and only they.
-    ui->toolButton->setToolTip(tr("Remove option %1").arg(title));
+    ui->toolButton->setToolTip(plainToolTip(tr("Remove option %1").arg(AnalysisReport::isolated(title))));
     updateAccessibleNames();
     for (RatingElement *rating : qAsConst(m_ratings)) {
         if (rating)

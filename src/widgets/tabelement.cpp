@@ -1,6 +1,7 @@
 #include "tabelement.h"
 #include "ui_tabelement.h"
 
+#include "analysisreport.h"
 #include "cellgrid.h"
 #include "criteriaelement.h"
 #include "decisionreader.h"
@@ -404,7 +405,8 @@ void TabElement::removeCriteriaClicked(CriteriaElement *p_Element)
     const QString title = p_Element->title();
     m_undoStack->push(
             new TableCommand(this, p_Element, TableCommand::Remove, tr("Remove criterion %1").arg(title)));
-    emit statusMessage(tr("Removed criterion %1. Ctrl+Z brings it back.").arg(title));
+    emit statusMessage(
+            tr("Removed criterion %1. Ctrl+Z brings it back.").arg(AnalysisReport::isolated(title)));
 }
 
 void TabElement::removeHeadClicked(HeadElement *p_Element)
@@ -414,7 +416,7 @@ void TabElement::removeHeadClicked(HeadElement *p_Element)
     const QString title = p_Element->title();
     m_undoStack->push(
             new TableCommand(this, p_Element, TableCommand::Remove, tr("Remove option %1").arg(title)));
-    emit statusMessage(tr("Removed option %1. Ctrl+Z brings it back.").arg(title));
+    emit statusMessage(tr("Removed option %1. Ctrl+Z brings it back.").arg(AnalysisReport::isolated(title)));
 }
 
 void TabElement::withdraw(QWidget *element)
@@ -454,7 +456,7 @@ DecisionSnapshot TabElement::snapshot(SnapshotContent content) const
     snapshot.cellDescriptions.reserve(column.size());
     for (const CriteriaElement *criterion : column) {
         snapshot.criteria.append({criterion->title(), descriptions ? criterion->description() : QString(),
-                                  criterion->value()});
+                                  criterion->value(), criterion->tableId()});
         snapshot.ratings.append(QVector<int>(row.size(), 0));
         if (descriptions)
             snapshot.cellDescriptions.append(QVector<QString>(row.size()));
@@ -713,7 +715,11 @@ QString TabElement::decisionReport() const
 
 void TabElement::makeDecision()
 {
-    QMessageBox::information(this, tr("Decision"), decisionReport());
+    QMessageBox box(QMessageBox::Information, tr("Decision"), decisionReport(), QMessageBox::Ok, this);
+    // The titles as typed: a title such as "<b>x</b>" on the first line would
+    // make the whole report markup, bold and on one line.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 QString TabElement::toXML(bool *ok)

@@ -889,7 +889,7 @@ void TestFileOps::writersIntoPipesAndDevices_data()
             {QStringLiteral("decision"), QByteArray()},
             {QStringLiteral("window csv"), QByteArray("\xEF\xBB\xBF,Importance")},
             {QStringLiteral("window pdf"), QByteArray("%PDF-")},
-            {QStringLiteral("report text"), QByteArray("Decision: New laptop")},
+            {QStringLiteral("report text"), QStringLiteral("Decision: \u2068New laptop\u2069").toUtf8()},
             {QStringLiteral("report json"), QByteArray("{")},
             {QStringLiteral("report csv"), QByteArray("\xEF\xBB\xBF,Importance")},
             {QStringLiteral("report html"), QByteArray("<!DOCTYPE")},

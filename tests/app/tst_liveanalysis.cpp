@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
@@ -140,6 +141,10 @@ private slots:
     void dockShowsRankingAndChanges();
     void hiddenDockIsNotFilled();
     void dockColumnsHoldWhileEditing();
+    void dockShowsWinnersWhole_data();
+    void dockShowsWinnersWhole();
+    void chartKeepsColoursOfCriteria();
+    void chartSaysNothingToCompareWhole();
     void chartDivergesAtZero();
     void chartRepaintsWhatChanged_data();
     void chartRepaintsWhatChanged();
@@ -171,35 +176,37 @@ void TestLiveAnalysis::verdictFollowsEditsAndPages()
     QCOMPARE(verdict(window)->text(), QString());
 
     openFile(window, fixturePath(QStringLiteral("new-laptop.xml")));
-    QTRY_COMPARE(verdict(window)->text(), QStringLiteral("Best: Model A by 18"));
+    QTRY_COMPARE(verdict(window)->text(), QStringLiteral("Best: \u2068Model A\u2069 by 18"));
     TabElement *laptop = window.currentDecision();
 
     // Price at importance 2: both score 6.
     sliderOf(laptop->criteria().at(0))->setValue(2);
-    QTRY_COMPARE(verdict(window)->text(), QStringLiteral("Tie: Model A, Model B at 6"));
+    QTRY_COMPARE(verdict(window)->text(),
+                 QStringLiteral("Tie: \u2068Model A\u2069, \u2068Model B\u2069 at 6"));
     laptop->options().at(1)->ratings().at(1)->setValue(-5);
-    QTRY_COMPARE(verdict(window)->text(), QStringLiteral("Best: Model A by 20"));
+    QTRY_COMPARE(verdict(window)->text(), QStringLiteral("Best: \u2068Model A\u2069 by 20"));
 
     // A new page without options says nothing; then its own options.
     newDecision(window, QStringLiteral("Empty"));
     QTRY_COMPARE(verdict(window)->text(), QString());
     TabElement *empty = window.currentDecision();
     QTest::mouseClick(empty->findChild<QToolButton *>(QStringLiteral("add_hed_button")), Qt::LeftButton);
-    QTRY_COMPARE(verdict(window)->text(), QStringLiteral("Best: Option 1"));
+    QTRY_COMPARE(verdict(window)->text(), QStringLiteral("Best: \u2068Option 1\u2069"));
     QTest::mouseClick(empty->findChild<QToolButton *>(QStringLiteral("add_hed_button")), Qt::LeftButton);
-    QTRY_COMPARE(verdict(window)->text(), QStringLiteral("Tie: Option 1, Option 2 at 0"));
+    QTRY_COMPARE(verdict(window)->text(),
+                 QStringLiteral("Tie: \u2068Option 1\u2069, \u2068Option 2\u2069 at 0"));
     // Removing an option counts at once, before its deletion runs.
     QTest::mouseClick(empty->options().at(0)->findChild<QToolButton *>(QStringLiteral("toolButton")),
                       Qt::LeftButton);
-    QTRY_COMPARE(verdict(window)->text(), QStringLiteral("Best: Option 2"));
+    QTRY_COMPARE(verdict(window)->text(), QStringLiteral("Best: \u2068Option 2\u2069"));
 
     auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
     tabs->setCurrentIndex(0);
-    QTRY_COMPARE(verdict(window)->text(), QStringLiteral("Best: Model A by 20"));
+    QTRY_COMPARE(verdict(window)->text(), QStringLiteral("Best: \u2068Model A\u2069 by 20"));
     laptop->setChanged(false);
     empty->setChanged(false);
     QVERIFY(QMetaObject::invokeMethod(&window, "closeTab", Q_ARG(int, 0)));
-    QTRY_COMPARE(verdict(window)->text(), QStringLiteral("Best: Option 2"));
+    QTRY_COMPARE(verdict(window)->text(), QStringLiteral("Best: \u2068Option 2\u2069"));
     QVERIFY(QMetaObject::invokeMethod(&window, "closeTab", Q_ARG(int, 0)));
     QTRY_COMPARE(verdict(window)->text(), QString());
 }
@@ -221,7 +228,7 @@ void TestLiveAnalysis::oneAnalysisPerEventLoopPass()
     QCOMPARE(analysis->refreshCount(), before);
     QCoreApplication::processEvents();
     QCOMPARE(analysis->refreshCount(), before + 1);
-    QCOMPARE(verdict(window)->text(), QStringLiteral("Best: Gamma by 12"));
+    QCOMPARE(verdict(window)->text(), QStringLiteral("Best: \u2068Gamma\u2069 by 12"));
     QCoreApplication::processEvents();
     QCOMPARE(analysis->refreshCount(), before + 1);
 }
@@ -234,15 +241,16 @@ void TestLiveAnalysis::verdictFollowsSliderDrag()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     openFile(window, fixturePath(QStringLiteral("new-laptop.xml")));
-    QTRY_COMPARE(verdict(window)->text(), QStringLiteral("Best: Model A by 18"));
+    QTRY_COMPARE(verdict(window)->text(), QStringLiteral("Best: \u2068Model A\u2069 by 18"));
     QSlider *price = sliderOf(window.currentDecision()->criteria().at(0));
     QVERIFY(price->hasTracking());
     QCOMPARE(price->value(), 5);
 
     sendMouse(price, QEvent::MouseButtonPress, handleCentre(price, 5), Qt::LeftButton);
     QVERIFY(price->isSliderDown());
-    const QStringList expected {QStringLiteral("Best: Model A by 12"), QStringLiteral("Best: Model A by 6"),
-                                QStringLiteral("Tie: Model A, Model B at 6")};
+    const QStringList expected {QStringLiteral("Best: \u2068Model A\u2069 by 12"),
+                                QStringLiteral("Best: \u2068Model A\u2069 by 6"),
+                                QStringLiteral("Tie: \u2068Model A\u2069, \u2068Model B\u2069 at 6")};
     for (int value = 4; value >= 2; --value) {
         sendMouse(price, QEvent::MouseMove, handleCentre(price, value), Qt::LeftButton);
         QCOMPARE(price->value(), value);
@@ -306,24 +314,29 @@ void TestLiveAnalysis::dockShowsRankingAndChanges()
     openFile(window, fixturePath(QStringLiteral("new-laptop.xml")));
     auto *ranking = dock(window)->findChild<QTreeWidget *>(QStringLiteral("analysis_ranking"));
     auto *changes = dock(window)->findChild<QTreeWidget *>(QStringLiteral("analysis_changes"));
-    QTRY_COMPARE(
-            rows(ranking),
-            (QStringList {QStringLiteral("1. Model A | 18 | +18"), QStringLiteral("2. Model B | 0 | -18")}));
+    QTRY_COMPARE(rows(ranking),
+                 (QStringList {QStringLiteral("1. \u2068Model A\u2069 | 18 | +18"),
+                               QStringLiteral("2. \u2068Model B\u2069 | 0 | -18")}));
     QCOMPARE(rows(changes),
-             (QStringList {QStringLiteral("Importance of Price: 5 → 2 | Tie: Model A, Model B"),
-                           QStringLiteral("Importance of Weight: 2 → 5 | Tie: Model A, Model B"),
-                           QStringLiteral("Price for Model A: 4 → 0 | Model B"),
-                           QStringLiteral("Price for Model B: -2 → 2 | Model B")}));
+             (QStringList {
+                     QStringLiteral("Importance of \u2068Price\u2069: 5 → 2 | Tie: \u2068Model A\u2069, "
+                                    "\u2068Model B\u2069"),
+                     QStringLiteral("Importance of \u2068Weight\u2069: 2 → 5 | Tie: \u2068Model A\u2069, "
+                                    "\u2068Model B\u2069"),
+                     QStringLiteral("\u2068Price\u2069 for \u2068Model A\u2069: 4 → 0 | \u2068Model B\u2069"),
+                     QStringLiteral(
+                             "\u2068Price\u2069 for \u2068Model B\u2069: -2 → 2 | \u2068Model B\u2069")}));
 
     // Live: Model B's Weight down to -5 turns the order of nothing but the gap.
     window.currentDecision()->options().at(1)->ratings().at(1)->setValue(-5);
-    QTRY_COMPARE(rows(ranking).at(1), QStringLiteral("2. Model B | -20 | -38"));
+    QTRY_COMPARE(rows(ranking).at(1), QStringLiteral("2. \u2068Model B\u2069 | -20 | -38"));
 
     // Ranks with a tie: both first, the third after them.
     openFile(window, fixturePath(QStringLiteral("tie-and-dominated.xml")));
     QTRY_COMPARE(rows(ranking),
-                 (QStringList {QStringLiteral("1. Alpha | 8 | 0"), QStringLiteral("1. Beta | 8 | 0"),
-                               QStringLiteral("3. Gamma | 5 | -3")}));
+                 (QStringList {QStringLiteral("1. \u2068Alpha\u2069 | 8 | 0"),
+                               QStringLiteral("1. \u2068Beta\u2069 | 8 | 0"),
+                               QStringLiteral("3. \u2068Gamma\u2069 | 5 | -3")}));
 }
 
 // Edits of a decision whose dock is hidden do not touch the dock; showing
@@ -333,24 +346,24 @@ void TestLiveAnalysis::hiddenDockIsNotFilled()
     MainWindow window;
     window.show();
     openFile(window, fixturePath(QStringLiteral("new-laptop.xml")));
-    QTRY_COMPARE(verdict(window)->text(), QStringLiteral("Best: Model A by 18"));
+    QTRY_COMPARE(verdict(window)->text(), QStringLiteral("Best: \u2068Model A\u2069 by 18"));
     // A dock that was never shown has not even made its lists.
     QVERIFY(!dock(window)->findChild<QTreeWidget *>(QStringLiteral("analysis_ranking")));
     window.currentDecision()->options().at(0)->ratings().at(0)->setValue(5);
-    QTRY_COMPARE(verdict(window)->text(), QStringLiteral("Best: Model A by 23"));
+    QTRY_COMPARE(verdict(window)->text(), QStringLiteral("Best: \u2068Model A\u2069 by 23"));
     QTest::keyClick(&window, Qt::Key_F9);
     auto *ranking = dock(window)->findChild<QTreeWidget *>(QStringLiteral("analysis_ranking"));
     QVERIFY(ranking);
-    QCOMPARE(rows(ranking).first(), QStringLiteral("1. Model A | 23 | +23"));
+    QCOMPARE(rows(ranking).first(), QStringLiteral("1. \u2068Model A\u2069 | 23 | +23"));
 
     // Hidden again, it is left as it was while the decision changes.
     QTest::keyClick(&window, Qt::Key_F9);
     QVERIFY(!dock(window)->isVisible());
     window.currentDecision()->options().at(0)->ratings().at(0)->setValue(4);
-    QTRY_COMPARE(verdict(window)->text(), QStringLiteral("Best: Model A by 18"));
-    QCOMPARE(rows(ranking).first(), QStringLiteral("1. Model A | 23 | +23"));
+    QTRY_COMPARE(verdict(window)->text(), QStringLiteral("Best: \u2068Model A\u2069 by 18"));
+    QCOMPARE(rows(ranking).first(), QStringLiteral("1. \u2068Model A\u2069 | 23 | +23"));
     QTest::keyClick(&window, Qt::Key_F9);
-    QCOMPARE(rows(ranking).first(), QStringLiteral("1. Model A | 18 | +18"));
+    QCOMPARE(rows(ranking).first(), QStringLiteral("1. \u2068Model A\u2069 | 18 | +18"));
 }
 
 // While one decision is edited the dock's columns only widen, so that the
@@ -367,21 +380,158 @@ void TestLiveAnalysis::dockColumnsHoldWhileEditing()
     const QAbstractItemView *view = changes;
 
     RatingElement *cell = window.currentDecision()->options().at(0)->ratings().at(0);
-    int width = changes->columnWidth(0);
+    int width = changes->columnWidth(1);
     bool narrowerTexts = false;
     for (int value : {-5, -2, 0, 2, 5, 1, -5}) {
         cell->setValue(value);
         QCoreApplication::processEvents();
-        QVERIFY2(changes->columnWidth(0) >= width, qPrintable(QString::number(value)));
-        width = changes->columnWidth(0);
-        narrowerTexts = narrowerTexts || view->sizeHintForColumn(0) < width;
+        QVERIFY2(changes->columnWidth(1) >= width, qPrintable(QString::number(value)));
+        width = changes->columnWidth(1);
+        narrowerTexts = narrowerTexts || view->sizeHintForColumn(1) < width;
     }
     QVERIFY(narrowerTexts);
 
     openFile(window, fixturePath(QStringLiteral("tie-and-dominated.xml")));
     QTRY_COMPARE(rows(dock(window)->findChild<QTreeWidget *>(QStringLiteral("analysis_ranking"))).size(), 3);
-    QCOMPARE(changes->columnWidth(0),
-             qMax(view->sizeHintForColumn(0), changes->header()->sectionSizeHint(0)));
+    // Fitted to its own texts, unless they are wider than the half of the
+    // list that the winners may take when the changes need the rest.
+    const int fit = qMax(view->sizeHintForColumn(1), changes->header()->sectionSizeHint(1));
+    QVERIFY(changes->columnWidth(1) == fit ||
+            (changes->columnWidth(1) < fit && changes->columnWidth(1) >= changes->viewport()->width() / 2));
+}
+
+// The winners of the nearest changes stay in view at the dock's first
+// width, however long the titles: a long title loses its middle, and the
+// item's tooltip has it whole.
+void TestLiveAnalysis::dockShowsWinnersWhole_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("default titles") << QString();
+    QTest::newRow("long title") << QStringLiteral(
+            "A very long option title that goes on and on, well past any dock");
+}
+
+void TestLiveAnalysis::dockShowsWinnersWhole()
+{
+    QFETCH(QString, title);
+    MainWindow window;
+    window.resize(1000, 700);
+    window.show();
+    newDecision(window, QStringLiteral("Flat"));
+    TabElement *decision = window.currentDecision();
+    QVERIFY(QMetaObject::invokeMethod(decision, "addCriteria"));
+    QVERIFY(QMetaObject::invokeMethod(decision, "addHeading"));
+    QVERIFY(QMetaObject::invokeMethod(decision, "addHeading"));
+    if (!title.isEmpty())
+        decision->options().at(0)->setTitle(title);
+    // Option 1 ahead by 1: one step of either rating ties them.
+    decision->options().at(0)->ratings().at(0)->setValue(1);
+    dock(window)->show();
+    auto *changes = dock(window)->findChild<QTreeWidget *>(QStringLiteral("analysis_changes"));
+    QTRY_VERIFY(changes->topLevelItemCount() > 0);
+    QTRY_VERIFY(changes->viewport()->width() > 0);
+    QCoreApplication::processEvents();
+
+    const QAbstractItemView *view = changes;
+    const int winnerRight = changes->header()->sectionViewportPosition(1) + changes->columnWidth(1);
+    QVERIFY2(winnerRight <= changes->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(winnerRight).arg(changes->viewport()->width())));
+    QVERIFY(changes->topLevelItem(0)->text(1).startsWith(QStringLiteral("Tie: ")));
+    // Short winners are shown whole; long ones lose their middle.
+    if (title.isEmpty())
+        QVERIFY(changes->columnWidth(1) >= view->sizeHintForColumn(1));
+    if (!title.isEmpty()) {
+        bool elided = false;
+        for (int i = 0; i < changes->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *item = changes->topLevelItem(i);
+            QVERIFY(!item->text(1).contains(title));
+            if (item->text(0).contains(QChar(0x2026))) {
+                elided = true;
+                QVERIFY(item->toolTip(0).contains(title));
+            }
+        }
+        QVERIFY(elided);
+        QVERIFY(changes->topLevelItem(0)->toolTip(1).contains(title));
+    }
+}
+
+// The chart's colours follow the criteria, not their places: removing one
+// leaves the others' colours as they were.
+void TestLiveAnalysis::chartKeepsColoursOfCriteria()
+{
+    MainWindow window;
+    window.resize(1000, 700);
+    window.show();
+    newDecision(window, QStringLiteral("Flat"));
+    TabElement *decision = window.currentDecision();
+    QVERIFY(QMetaObject::invokeMethod(decision, "addHeading"));
+    for (int c = 0; c < 3; ++c)
+        QVERIFY(QMetaObject::invokeMethod(decision, "addCriteria"));
+    for (int c = 0; c < 3; ++c)
+        decision->criteria().at(c)->ratings().at(0)->setValue(c + 1);
+    dock(window)->show();
+    auto *chart = dock(window)->findChild<ContributionChart *>(QStringLiteral("analysis_chart"));
+    const auto colours = [chart] {
+        const QImage image = chart->grab().toImage();
+        QList<int> shown;
+        for (int c = 0; c < 3; ++c) {
+            const QRgb colour = ContributionChart::criterionBrush(c).color().rgb() & 0xFFFFFF;
+            bool found = false;
+            for (int y = 0; y < image.height() && !found; ++y) {
+                for (int x = 0; x < image.width() && !found; ++x)
+                    found = (image.pixel(x, y) & 0xFFFFFF) == colour;
+            }
+            if (found)
+                shown << c;
+        }
+        return shown;
+    };
+    QTRY_COMPARE(colours(), (QList<int> {0, 1, 2}));
+
+    QTest::mouseClick(decision->criteria().at(0)->findChild<QToolButton *>(QStringLiteral("toolButton")),
+                      Qt::LeftButton);
+    QTRY_COMPARE(decision->criteria().size(), 2);
+    QTRY_COMPARE(colours(), (QList<int> {1, 2}));
+    decision->undoStack()->undo();
+    QTRY_COMPARE(colours(), (QList<int> {0, 1, 2}));
+}
+
+// Without options the chart says so in one whole line: nothing of the text
+// is cut off, descenders included.
+void TestLiveAnalysis::chartSaysNothingToCompareWhole()
+{
+    const auto inkRows = [](const QImage &image) {
+        const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
+        int rows = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            bool ink = false;
+            for (int x = 0; x < image.width() && !ink; ++x)
+                ink = image.pixel(x, y) != background;
+            rows += ink ? 1 : 0;
+        }
+        return rows;
+    };
+    // In pixels, which an image and the screen agree on.
+    for (const int pixelSize : {12, 16, 27}) {
+        ContributionChart chart;
+        QFont font = chart.font();
+        font.setPixelSize(pixelSize);
+        chart.setFont(font);
+        chart.setData({}, {}, {}, {}, {});
+        chart.resize(400, chart.sizeHint().height());
+        const QImage shown = chart.grab().toImage();
+
+        // The same text where nothing can cut it off.
+        QImage whole(400, 4 * chart.fontMetrics().height(), QImage::Format_RGB32);
+        whole.fill(shown.pixel(shown.width() - 1, shown.height() - 1));
+        QPainter painter(&whole);
+        painter.setFont(chart.font());
+        painter.setPen(chart.palette().color(QPalette::PlaceholderText));
+        painter.drawText(whole.rect().adjusted(6, 6, -6, -6), Qt::AlignLeft | Qt::AlignTop,
+                         QStringLiteral("No options to compare."));
+        painter.end();
+        QCOMPARE(inkRows(shown), inkRows(whole));
+    }
 }
 
 // Negative contributions stack left of zero, positive ones right of it, in
@@ -607,28 +757,32 @@ void TestLiveAnalysis::toolTips_data()
     const QString laptop = QStringLiteral("new-laptop.xml");
     const QString tie = QStringLiteral("tie-and-dominated.xml");
     QTest::newRow("best option") << laptop << "option" << -1 << 0
-                                 << QStringList {QStringLiteral("Model A: score 18, rank 1 of 2"),
+                                 << QStringList {QStringLiteral("\u2068Model A\u2069: score 18, rank 1 of 2"),
                                                  QStringLiteral("Best; leads the next option by 18.")};
-    QTest::newRow("option behind") << laptop << "option" << -1 << 1
-                                   << QStringList {QStringLiteral("Model B: score 0, rank 2 of 2"),
-                                                   QStringLiteral("18 behind the best option (Model A).")};
+    QTest::newRow("option behind")
+            << laptop << "option" << -1 << 1
+            << QStringList {QStringLiteral("\u2068Model B\u2069: score 0, rank 2 of 2"),
+                            QStringLiteral("18 behind the best option (\u2068Model A\u2069).")};
     QTest::newRow("tied option") << tie << "option" << -1 << 1
-                                 << QStringList {QStringLiteral("Beta: score 8, rank 1 of 3"),
-                                                 QStringLiteral("Tied for best with Alpha.")};
+                                 << QStringList {QStringLiteral("\u2068Beta\u2069: score 8, rank 1 of 3"),
+                                                 QStringLiteral("Tied for best with \u2068Alpha\u2069.")};
     QTest::newRow("dominated option")
             << tie << "option" << -1 << 2
-            << QStringList {QStringLiteral("Gamma: score 5, rank 3 of 3"),
-                            QStringLiteral("3 behind the best option (Alpha, Beta)."),
-                            QStringLiteral("Dominated by Alpha: rated at least as high on every criterion "
-                                           "and higher on one.")};
+            << QStringList {
+                       QStringLiteral("\u2068Gamma\u2069: score 5, rank 3 of 3"),
+                       QStringLiteral("3 behind the best option (\u2068Alpha\u2069, \u2068Beta\u2069)."),
+                       QStringLiteral(
+                               "Dominated by \u2068Alpha\u2069: rated at least as high on every criterion "
+                               "and higher on one.")};
     QTest::newRow("cell that turns it")
             << laptop << "cell" << 0 << 1
             << QStringList {QStringLiteral("Contribution: 5 × -2 = -10"),
-                            QStringLiteral("At 2, the best option would be Model B.")};
+                            QStringLiteral("At 2, the best option would be \u2068Model B\u2069.")};
     QTest::newRow("cell that ties") << tie << "cell" << 0 << 2
-                                    << QStringList {QStringLiteral("Contribution: 3 × 1 = 3"),
-                                                    QStringLiteral(
-                                                            "At 2, Alpha, Beta, Gamma would tie for best.")};
+                                    << QStringList {
+                                               QStringLiteral("Contribution: 3 × 1 = 3"),
+                                               QStringLiteral("At 2, \u2068Alpha\u2069, \u2068Beta\u2069, "
+                                                              "\u2068Gamma\u2069 would tie for best.")};
     QTest::newRow("cell that cannot")
             << laptop << "cell" << 1 << 0
             << QStringList {QStringLiteral("Contribution: 2 × -1 = -2"),

@@ -41,6 +41,7 @@ Rows expectedGrid()
     };
 }
 
+// The descriptions part: a row for every description that is not empty.
 Rows expectedDescriptions()
 {
     const QString price = QStringLiteral("Price, total");
@@ -58,17 +59,10 @@ Rows expectedDescriptions()
             {commute, QString(), QStringLiteral("%1 %2")},
             {QString(), flat, QStringLiteral("'-minus first")},
             {QString(), home, QStringLiteral("בית")},
-            {QString(), beijing, QString()},
             {price, flat, QStringLiteral("cheap, \"really\"")},
-            {price, home, QString()},
             {price, beijing, QStringLiteral("'\tindented")},
-            {sum, flat, QString()},
             {sum, home, QStringLiteral("two\r\nlines")},
-            {sum, beijing, QString()},
             {rent, flat, QStringLiteral("עברית")},
-            {rent, home, QString()},
-            {rent, beijing, QString()},
-            {commute, flat, QString()},
             {commute, home, QStringLiteral("中文说明")},
             {commute, beijing, QStringLiteral("'=1+1")},
     };
@@ -445,7 +439,8 @@ void TestExport::emptyDecisions()
     const QString csvPath = m_dir.filePath(QStringLiteral("empty.csv"));
     QVERIFY(ExportFile::write(csvPath, CsvWriter::toCsv(decision)));
     const Rows rows = pythonRows(QLatin1String(ReadCsv), csvPath);
-    QCOMPARE(rows.size(), criteria + 2 + 1 + 1 + criteria + options + criteria * options);
+    // Nothing is described: the descriptions part is its heading alone.
+    QCOMPARE(rows.size(), criteria + 2 + 1 + 1);
     QCOMPARE(rows.first().size(), 2 + options);
     QCOMPARE(rows.at(criteria + 1).first(), QStringLiteral("Score"));
 

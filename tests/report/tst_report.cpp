@@ -208,10 +208,20 @@ void TestReport::textOfExample()
     const Run run = runReport({fixturePath(QStringLiteral("new-laptop.xml"))});
     QCOMPARE(run.status, 0);
     const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'));
-    for (const char *line : {"Decision: New laptop", "  Price   5  3..5", "  Weight  2  1..4",
-                             "  Model A  18  1", "  Model B   0  2", "Best: Model A by 18",
-                             "  Price   Model A   4   20  at 0", "  Weight  Model B   5   10  none"}) {
-        QVERIFY2(lines.contains(QLatin1String(line)), line);
+    // Names stand between isolates, so that a terminal that orders text by
+    // direction keeps a right-to-left name apart from the numbers after it.
+    const auto iso = [](const char *name) { return QChar(0x2068) + QLatin1String(name) + QChar(0x2069); };
+    const QString space = QStringLiteral("  ");
+    for (const QString &line :
+         {QStringLiteral("Decision: ") + iso("New laptop"),
+          space + iso("Price") + QStringLiteral("   5  3..5"),
+          space + iso("Weight") + QStringLiteral("  2  1..4"),
+          space + iso("Model A") + QStringLiteral("  18  1"),
+          space + iso("Model B") + QStringLiteral("   0  2"),
+          QStringLiteral("Best: ") + iso("Model A") + QStringLiteral(" by 18"),
+          space + iso("Price") + QStringLiteral("   ") + iso("Model A") + QStringLiteral("   4   20  at 0"),
+          space + iso("Weight") + space + iso("Model B") + QStringLiteral("   5   10  none")}) {
+        QVERIFY2(lines.contains(line), qPrintable(line));
     }
 }
 

@@ -259,15 +259,15 @@ void tst_Accessibility::iconButtonsSayWhatTheyDo()
 
     QCOMPARE(addCriterion->toolTip(), QStringLiteral("Add criterion"));
     QCOMPARE(addOption->toolTip(), QStringLiteral("Add option"));
-    QCOMPARE(removeCriterion->toolTip(), QStringLiteral("Remove criterion Weight"));
-    QCOMPARE(removeOption->toolTip(), QStringLiteral("Remove option Model B"));
+    QCOMPARE(removeCriterion->toolTip(), QStringLiteral("Remove criterion \u2068Weight\u2069"));
+    QCOMPARE(removeOption->toolTip(), QStringLiteral("Remove option \u2068Model B\u2069"));
     // The buttons keep their designed look: icons without text.
     for (QToolButton *button : {addCriterion, addOption, removeCriterion, removeOption}) {
         QVERIFY(button->text().isEmpty());
         QVERIFY(!QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description).isEmpty());
     }
     decision.criteria().at(1)->setTitle(QStringLiteral("Mass"));
-    QCOMPARE(removeCriterion->toolTip(), QStringLiteral("Remove criterion Mass"));
+    QCOMPARE(removeCriterion->toolTip(), QStringLiteral("Remove criterion \u2068Mass\u2069"));
 }
 
 // Without a screen reader the table's controls go unnamed, which keeps big
@@ -282,7 +282,7 @@ void tst_Accessibility::namesArriveWhenAccessibilityStarts()
     QVERIFY(rating->accessibleName().isEmpty());
     // Tooltips are for everyone.
     QCOMPARE(decision.options().at(0)->findChild<QWidget *>(QStringLiteral("toolButton"))->toolTip(),
-             QStringLiteral("Remove option Model A"));
+             QStringLiteral("Remove option \u2068Model A\u2069"));
 
     QAccessible::setActive(true);
     QCOMPARE(rating->accessibleName(), QStringLiteral("Rating of Model A for Weight"));

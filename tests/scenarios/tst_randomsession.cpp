@@ -1207,7 +1207,8 @@ private:
                 return QStringLiteral("page %1: %2").arg(QString::number(i + 1), problem);
             const QString caption =
                     decision->isChanged() ? decision->title() + QLatin1Char('*') : decision->title();
-            if (m_tabs->tabText(i) != caption)
+            // A tab shows "&&" as "&"; a single one would mark a shortcut key.
+            if (m_tabs->tabText(i) != QString(caption).replace(QLatin1Char('&'), QLatin1String("&&")))
                 return QStringLiteral("page %1 is labelled \"%2\", its decision's caption is \"%3\"")
                         .arg(QString::number(i + 1), m_tabs->tabText(i), caption);
             // Unchanged exactly when the history stands where it was saved.

@@ -698,15 +698,18 @@ void TestUndo::removalNotice_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("notice");
+    // The title stands between isolates, so that a right-to-left one leaves
+    // the sentence in order.
     QTest::newRow("option") << "option"
                             << "Model A"
-                            << "Removed option Model A. Ctrl+Z brings it back.";
+                            << "Removed option \u2068Model A\u2069. Ctrl+Z brings it back.";
     QTest::newRow("criterion") << "criterion"
                                << "Price"
-                               << "Removed criterion Price. Ctrl+Z brings it back.";
-    QTest::newRow("title with placeholders") << "option"
-                                             << "50% %1 %2"
-                                             << "Removed option 50% %1 %2. Ctrl+Z brings it back.";
+                               << "Removed criterion \u2068Price\u2069. Ctrl+Z brings it back.";
+    QTest::newRow("title with placeholders")
+            << "option"
+            << "50% %1 %2"
+            << "Removed option \u206850% %1 %2\u2069. Ctrl+Z brings it back.";
 }
 
 void TestUndo::removalNotice()
