@@ -13,6 +13,7 @@
 #include "ratingelement.h"
 #include "tablecommand.h"
 #include "textfilter.h"
+#include "tooltiptext.h"
 
 #include <QApplication>
 #include <QHash>
@@ -578,7 +579,7 @@ bool TabElement::showToolTip(QWidget *control, const QPoint &globalPos)
     }
     if (text.isEmpty())
         return false;
-    QToolTip::showText(globalPos, text, control, control->rect());
+    QToolTip::showText(globalPos, plainToolTip(text), control, control->rect());
     return true;
 }
 

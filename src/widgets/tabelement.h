@@ -83,7 +83,8 @@ public:
     // The tooltips of option titles, importance sliders and rating sliders
     // are asked for when they are about to show, from a source that knows
     // the decision's analysis; criterion and option are positions in table
-    // order, -1 where none applies. An empty text leaves the control's own.
+    // order, -1 where none applies. The text is shown as written, the names
+    // in it as typed; an empty text leaves the control its own tip.
     enum TipTarget { OptionTitle, Importance, Rating };
     using ToolTipSource = std::function<QString(TipTarget target, int criterion, int option)>;
     void setToolTipSource(ToolTipSource source);
