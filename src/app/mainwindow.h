@@ -80,7 +80,7 @@ private:
     Ui::MainWindow *ui;
     // The undo histories of all pages; the current page's is the active one.
     QUndoGroup *m_undoGroup = nullptr;
-    RecoveryKeeper *recovery = nullptr;
+    RecoveryKeeper *m_recovery = nullptr;
     LiveAnalysis *m_analysis = nullptr;
 };
 
