@@ -8,10 +8,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The report's texts, under one context for the translation tools.
+class Texts
 {
-    return QCoreApplication::translate("AnalysisReport", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(AnalysisReport)
+};
 
 QJsonArray intArray(const QVector<int> &values)
 {
@@ -78,11 +79,12 @@ QString verdict(const DecisionSnapshot &snapshot, const DecisionAnalysis &analys
     // One arg() call each: a title may itself hold "%1" or "%2".
     const int bestScore = analysis.options.at(analysis.best.first()).score;
     if (analysis.best.size() > 1)
-        return tr("Tie: %1 at %2").arg(optionTitles(snapshot, analysis.best), QString::number(bestScore));
+        return Texts::tr("Tie: %1 at %2")
+                .arg(optionTitles(snapshot, analysis.best), QString::number(bestScore));
     const QString title = isolated(snapshot.options.at(analysis.best.first()).title);
     if (!analysis.margin)
-        return tr("Best: %1").arg(title);
-    return tr("Best: %1 by %2").arg(title, QString::number(*analysis.margin));
+        return Texts::tr("Best: %1").arg(title);
+    return Texts::tr("Best: %1 by %2").arg(title, QString::number(*analysis.margin));
 }
 
 QString text(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis)
@@ -90,11 +92,12 @@ QString text(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis)
     // Names are isolated in the tables too: a terminal that orders text by
     // direction would otherwise take the numbers after a right-to-left name
     // into it.
-    QString out = tr("Decision: %1\n").arg(isolated(snapshot.title));
+    QString out = Texts::tr("Decision: %1\n").arg(isolated(snapshot.title));
 
-    out += QLatin1Char('\n') + tr("Criteria (importance, range of importance that keeps the best option):\n");
+    out += QLatin1Char('\n') +
+            Texts::tr("Criteria (importance, range of importance that keeps the best option):\n");
     if (snapshot.criteria.isEmpty())
-        out += QStringLiteral("  ") + tr("none") + QLatin1Char('\n');
+        out += QStringLiteral("  ") + Texts::tr("none") + QLatin1Char('\n');
     QVector<QStringList> rows;
     for (int c = 0; c < snapshot.criteria.size(); ++c) {
         const DecisionAnalysis::Criterion &criterion = analysis.criteria.at(c);
@@ -103,9 +106,9 @@ QString text(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis)
     }
     out += table(rows, {1});
 
-    out += QLatin1Char('\n') + tr("Options (score, rank, dominated by):\n");
+    out += QLatin1Char('\n') + Texts::tr("Options (score, rank, dominated by):\n");
     if (snapshot.options.isEmpty())
-        out += QStringLiteral("  ") + tr("none") + QLatin1Char('\n');
+        out += QStringLiteral("  ") + Texts::tr("none") + QLatin1Char('\n');
     rows.clear();
     for (int o = 0; o < snapshot.options.size(); ++o) {
         const DecisionAnalysis::Option &option = analysis.options.at(o);
@@ -115,18 +118,18 @@ QString text(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis)
     out += table(rows, {1, 2});
 
     const QString line = verdict(snapshot, analysis);
-    out += QLatin1Char('\n') + (line.isEmpty() ? tr("Nothing to compare.") : line) + QLatin1Char('\n');
+    out += QLatin1Char('\n') + (line.isEmpty() ? Texts::tr("Nothing to compare.") : line) + QLatin1Char('\n');
 
     if (!snapshot.criteria.isEmpty() && !snapshot.options.isEmpty()) {
         out += QLatin1Char('\n') +
-                tr("Ratings (rating, contribution, nearest rating that changes the best option):\n");
+                Texts::tr("Ratings (rating, contribution, nearest rating that changes the best option):\n");
         rows.clear();
         for (int c = 0; c < snapshot.criteria.size(); ++c) {
             for (int o = 0; o < snapshot.options.size(); ++o) {
                 const DecisionAnalysis::Cell &cell = analysis.cells.at(c).at(o);
                 rows.append({isolated(snapshot.criteria.at(c).title), isolated(snapshot.options.at(o).title),
                              QString::number(cell.rating), QString::number(cell.contribution),
-                             cell.flipTo ? tr("at %1").arg(*cell.flipTo) : tr("none")});
+                             cell.flipTo ? Texts::tr("at %1").arg(*cell.flipTo) : Texts::tr("none")});
             }
         }
         out += table(rows, {2, 3});

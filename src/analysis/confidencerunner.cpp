@@ -12,20 +12,20 @@ ConfidenceRunner::ConfidenceRunner(QObject *parent)
     : QObject(parent)
 {
     qRegisterMetaType<DecisionConfidence>();
-    pool.setMaxThreadCount(1);
+    m_pool.setMaxThreadCount(1);
 }
 
 ConfidenceRunner::~ConfidenceRunner()
 {
     // The worker posts its result to this object: it must be done first.
     cancel();
-    pool.clear();
-    pool.waitForDone();
+    m_pool.clear();
+    m_pool.waitForDone();
 }
 
 void ConfidenceRunner::setLimits(const ConfidenceLimits &limits)
 {
-    this->limits = limits;
+    m_limits = limits;
 }
 
 void ConfidenceRunner::compute(const DecisionSnapshot &snapshot)
@@ -33,8 +33,8 @@ void ConfidenceRunner::compute(const DecisionSnapshot &snapshot)
     cancel();
     auto job = std::make_shared<Job>();
     job->snapshot = snapshot;
-    current = job;
-    pool.start([this, job, limits = limits] {
+    m_current = job;
+    m_pool.start([this, job, limits = m_limits] {
         if (job->cancel.load())
             return;
         const std::optional<DecisionConfidence> confidence =
@@ -48,15 +48,15 @@ void ConfidenceRunner::compute(const DecisionSnapshot &snapshot)
 
 void ConfidenceRunner::cancel()
 {
-    if (current)
-        current->cancel.store(true);
-    current.reset();
+    if (m_current)
+        m_current->cancel.store(true);
+    m_current.reset();
 }
 
 void ConfidenceRunner::deliver(const std::shared_ptr<Job> &job, const DecisionConfidence &confidence)
 {
-    if (job != current)
+    if (job != m_current)
         return;
-    current.reset();
+    m_current.reset();
     emit computed(confidence);
 }

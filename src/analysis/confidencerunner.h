@@ -26,7 +26,7 @@ public:
     void compute(const DecisionSnapshot &snapshot);
     void cancel();
     // From compute() until computed() or cancel().
-    bool isComputing() const { return bool(current); }
+    bool isComputing() const { return bool(m_current); }
 
 signals:
     void computed(const DecisionConfidence &confidence);
@@ -35,10 +35,10 @@ private:
     struct Job;
     void deliver(const std::shared_ptr<Job> &job, const DecisionConfidence &confidence);
 
-    ConfidenceLimits limits;
-    std::shared_ptr<Job> current;
+    ConfidenceLimits m_limits;
+    std::shared_ptr<Job> m_current;
     // One thread: the other core stays with the window.
-    QThreadPool pool;
+    QThreadPool m_pool;
 };
 
 #endif // CONFIDENCERUNNER_H

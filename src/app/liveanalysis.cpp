@@ -2,22 +2,15 @@
 
 #include "analysisdock.h"
 #include "analysisreport.h"
-#include "criteriaelement.h"
-#include "headelement.h"
-#include "ratingelement.h"
 #include "tabelement.h"
-#include "tooltiptext.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QToolTip>
 
 namespace {
 
@@ -28,46 +21,34 @@ TabElement *decisionOf(QWidget *page)
     return nullptr;
 }
 
-TabElement *decisionAround(QWidget *widget)
-{
-    for (QWidget *w = widget; w; w = w->parentWidget()) {
-        if (auto *decision = qobject_cast<TabElement *>(w))
-            return decision;
-    }
-    return nullptr;
-}
-
-QString tr(const char *text, int n = -1)
-{
-    return QCoreApplication::translate("LiveAnalysis", text, nullptr, n);
-}
-
 // Every text below takes its numbers and names in one arg() call: a name
 // may itself hold "%1" or "%2", which a second call would replace.
 QString optionTip(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis, int o)
 {
     const DecisionAnalysis::Option &option = analysis.options.at(o);
     QStringList lines;
-    lines << tr("%1: score %2, rank %3 of %4")
+    lines << LiveAnalysis::tr("%1: score %2, rank %3 of %4")
                      .arg(AnalysisReport::isolated(snapshot.options.at(o).title),
                           QString::number(option.score), QString::number(option.rank),
                           QString::number(analysis.options.size()));
     const int bestScore = analysis.options.at(analysis.best.first()).score;
     if (analysis.options.size() == 1) {
-        lines << tr("The only option.");
+        lines << LiveAnalysis::tr("The only option.");
     } else if (!analysis.best.contains(o)) {
-        lines << tr("%1 behind the best option (%2).")
+        lines << LiveAnalysis::tr("%1 behind the best option (%2).")
                          .arg(QString::number(bestScore - option.score),
                               AnalysisReport::optionTitles(snapshot, analysis.best));
     } else if (analysis.best.size() > 1) {
         QVector<int> others = analysis.best;
         others.removeAll(o);
-        lines << tr("Tied for best with %1.").arg(AnalysisReport::optionTitles(snapshot, others));
+        lines << LiveAnalysis::tr("Tied for best with %1.")
+                         .arg(AnalysisReport::optionTitles(snapshot, others));
     } else {
-        lines << tr("Best; leads the next option by %1.").arg(analysis.margin.value_or(0));
+        lines << LiveAnalysis::tr("Best; leads the next option by %1.").arg(analysis.margin.value_or(0));
     }
     if (!option.dominatedBy.isEmpty()) {
-        lines << tr("Dominated by %1: rated at least as high on every criterion and higher on one.")
+        lines << LiveAnalysis::tr(
+                         "Dominated by %1: rated at least as high on every criterion and higher on one.")
                          .arg(AnalysisReport::optionTitles(snapshot, option.dominatedBy));
     }
     return lines.join(QLatin1Char('\n'));
@@ -77,12 +58,12 @@ QString cellTip(const DecisionSnapshot &snapshot, const DecisionAnalysis &analys
 {
     const DecisionAnalysis::Cell &cell = analysis.cells.at(c).at(o);
     QStringList lines;
-    lines << tr("Contribution: %1 × %2 = %3")
+    lines << LiveAnalysis::tr("Contribution: %1 × %2 = %3")
                      .arg(analysis.criteria.at(c).importance)
                      .arg(cell.rating)
                      .arg(cell.contribution);
     if (!cell.flipTo) {
-        lines << tr("No rating here changes the best option.");
+        lines << LiveAnalysis::tr("No rating here changes the best option.");
     } else {
         QVector<int> scores;
         for (const DecisionAnalysis::Option &option : analysis.options)
@@ -91,10 +72,10 @@ QString cellTip(const DecisionSnapshot &snapshot, const DecisionAnalysis &analys
         const QVector<int> best = bestOptions(scores);
         const QString at = QString::number(*cell.flipTo);
         if (best.size() == 1)
-            lines << tr("At %1, the best option would be %2.")
+            lines << LiveAnalysis::tr("At %1, the best option would be %2.")
                              .arg(at, AnalysisReport::optionTitles(snapshot, best));
         else
-            lines << tr("At %1, %2 would tie for best.")
+            lines << LiveAnalysis::tr("At %1, %2 would tie for best.")
                              .arg(at, AnalysisReport::optionTitles(snapshot, best));
     }
     return lines.join(QLatin1Char('\n'));
@@ -107,16 +88,16 @@ QString criterionTip(const DecisionSnapshot &snapshot, const DecisionAnalysis &a
     for (const DecisionAnalysis::Criterion &each : analysis.criteria)
         total += each.importance;
     QStringList lines;
-    lines << tr("Importance %1 of %2 in total: %3% of the weight.")
+    lines << LiveAnalysis::tr("Importance %1 of %2 in total: %3% of the weight.")
                      .arg(criterion.importance)
                      .arg(total)
                      .arg(qRound(100.0 * criterion.importance / total));
     if (snapshot.options.size() < 2) {
         // Nothing to compare, so nothing can change.
     } else if (criterion.importanceLow == 1 && criterion.importanceHigh == 5) {
-        lines << tr("Any importance from 1 to 5 keeps the best option.");
+        lines << LiveAnalysis::tr("Any importance from 1 to 5 keeps the best option.");
     } else {
-        lines << tr("Importances from %1 to %2 keep the best option.")
+        lines << LiveAnalysis::tr("Importances from %1 to %2 keep the best option.")
                          .arg(criterion.importanceLow)
                          .arg(criterion.importanceHigh);
     }
@@ -153,9 +134,6 @@ LiveAnalysis::LiveAnalysis(QMainWindow *window, QTabWidget *pages)
     });
 
     connect(m_pages, &QTabWidget::currentChanged, this, &LiveAnalysis::follow);
-    // Tooltips are written when they are asked for: thousands of cells'
-    // texts would otherwise be rebuilt on every edit.
-    qApp->installEventFilter(this);
     follow();
 }
 
@@ -172,6 +150,14 @@ void LiveAnalysis::follow()
     m_connections.clear();
     m_decision = decisionOf(m_pages->currentWidget());
     if (m_decision) {
+        // Tooltips are written when they are asked for: thousands of cells'
+        // texts would otherwise be rebuilt on every edit. A page's controls
+        // show tips only while it is the current one.
+        TabElement *decision = m_decision;
+        QPointer<LiveAnalysis> self(this);
+        decision->setToolTipSource([self, decision](TabElement::TipTarget target, int criterion, int option) {
+            return self ? self->toolTip(decision, target, criterion, option) : QString();
+        });
         m_connections << connect(m_decision, &TabElement::contentChanged, this, &LiveAnalysis::schedule);
         // The end of reading a file is announced by its title only.
         m_connections << connect(m_decision, &TabElement::titleLoaded, this, &LiveAnalysis::schedule);
@@ -238,54 +224,25 @@ bool LiveAnalysis::analysisOf(TabElement *decision, DecisionSnapshot *snapshot, 
     return true;
 }
 
-bool LiveAnalysis::showToolTip(QWidget *widget, const QPoint &globalPos)
+QString LiveAnalysis::toolTip(TabElement *decision, TabElement::TipTarget target, int criterion, int option)
 {
-    QWidget *element = widget->parentWidget();
-    auto *option = qobject_cast<HeadElement *>(element);
-    auto *criterion = qobject_cast<CriteriaElement *>(element);
-    auto *rating = qobject_cast<RatingElement *>(element);
-    const bool wanted = (option && widget->objectName() == QLatin1String("title_label")) ||
-            ((criterion || rating) && widget->objectName() == QLatin1String("slider"));
-    if (!wanted)
-        return false;
-    TabElement *decision = decisionAround(element);
     DecisionSnapshot snapshot;
     DecisionAnalysis analysis;
     if (!analysisOf(decision, &snapshot, &analysis))
-        return false;
-
-    QString text;
-    if (option) {
-        const int o = decision->options().indexOf(option);
-        if (o >= 0)
-            text = optionTip(snapshot, analysis, o);
-    } else if (criterion) {
-        const int c = decision->criteria().indexOf(criterion);
-        if (c >= 0)
-            text = criterionTip(snapshot, analysis, c);
-    } else {
-        // The cell of the criterion and the option that both hold it.
-        const QList<CriteriaElement *> criteria = decision->criteria();
-        const QList<HeadElement *> options = decision->options();
-        int c = -1;
-        int o = -1;
-        for (int i = 0; i < criteria.size() && c < 0; ++i)
-            c = criteria.at(i)->ratings().contains(rating) ? i : -1;
-        for (int i = 0; i < options.size() && o < 0; ++i)
-            o = options.at(i)->ratings().contains(rating) ? i : -1;
-        if (c >= 0 && o >= 0)
-            text = cellTip(snapshot, analysis, c, o);
+        return QString();
+    switch (target) {
+    case TabElement::OptionTitle:
+        return optionTip(snapshot, analysis, option);
+    case TabElement::Importance:
+        return criterionTip(snapshot, analysis, criterion);
+    case TabElement::Rating:
+        return cellTip(snapshot, analysis, criterion, option);
     }
-    if (text.isEmpty())
-        return false;
-    QToolTip::showText(globalPos, plainToolTip(text), widget, widget->rect());
-    return true;
+    return QString();
 }
 
 bool LiveAnalysis::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::ToolTip && watched->isWidgetType())
-        return showToolTip(static_cast<QWidget *>(watched), static_cast<QHelpEvent *>(event)->globalPos());
     if (watched == m_verdict && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         m_dock->toggleViewAction()->trigger();

@@ -2,6 +2,7 @@
 #define LIVEANALYSIS_H
 
 #include "decisionanalysis.h"
+#include "tabelement.h"
 
 #include <QObject>
 #include <QPointer>
@@ -10,7 +11,6 @@ class AnalysisDock;
 class QLabel;
 class QMainWindow;
 class QTabWidget;
-class TabElement;
 
 // Keeps the analysis of the current page's decision up to date while it is
 // edited: the verdict in the status bar, the Analysis dock and the tooltips
@@ -44,7 +44,7 @@ private:
     void follow();
     void schedule();
     void fillDock();
-    bool showToolTip(QWidget *widget, const QPoint &globalPos);
+    QString toolTip(TabElement *decision, TabElement::TipTarget target, int criterion, int option);
     // The analysis of decision, from the cache when it is the current one.
     bool analysisOf(TabElement *decision, DecisionSnapshot *snapshot, DecisionAnalysis *analysis);
 

@@ -74,7 +74,7 @@ MainWindow::MainWindow(QWidget *parent)
     // Copies every decision with unsaved changes, and offers the copies of
     // a session that crashed once the window is shown. Made after the pages'
     // tab widget, so that it outlives the pages when the window goes.
-    recovery = new RecoveryKeeper(this, [this](const QString &title) { return addDecisionPage(title); });
+    m_recovery = new RecoveryKeeper(this, [this](const QString &title) { return addDecisionPage(title); });
     // The Analysis dock must exist before the saved state is restored.
     m_analysis = new LiveAnalysis(this, ui->tabWidget);
 
@@ -91,7 +91,7 @@ MainWindow::MainWindow(QWidget *parent)
     // Pages move when the user drags a tab; each decision reports its
     // captions with the index of the page that shows it.
     connect(ui->tabWidget->tabBar(), &QTabBar::tabMoved, this, &MainWindow::updateTabIndexes);
-    connect(ui->tabWidget->tabBar(), &QTabBar::tabMoved, recovery, &RecoveryKeeper::updatePositions);
+    connect(ui->tabWidget->tabBar(), &QTabBar::tabMoved, m_recovery, &RecoveryKeeper::updatePositions);
     ui->tabWidget->tabBar()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->tabWidget->tabBar(), &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
         QTabBar *tabs = ui->tabWidget->tabBar();
@@ -266,7 +266,7 @@ TabElement *MainWindow::addDecisionPage(const QString &title)
     followCurrentUndoStack();
     decision->setTabIndex(index);
     connect(decision, &TabElement::titleLoaded, this, &MainWindow::titleLoaded);
-    recovery->watch(decision);
+    m_recovery->watch(decision);
     watchPageMenu(page, decision);
     return decision;
 }
@@ -290,10 +290,10 @@ void MainWindow::createNewDecision(QString p_Name)
     addDecisionPage(title);
 }
 
-void MainWindow::titleLoaded(QString p_String, int p_Id)
+void MainWindow::titleLoaded(QString p_Caption, int p_Index)
 {
-    int index = p_Id;
-    QString title = p_String;
+    int index = p_Index;
+    QString title = p_Caption;
     // The reported index can be out of date when pages moved: the page that
     // holds the reporting decision is the one to relabel.
     if (auto *decision = qobject_cast<TabElement *>(sender())) {
@@ -307,7 +307,7 @@ void MainWindow::titleLoaded(QString p_String, int p_Id)
         title = decision->title();
     }
     if (index >= 0 && index < ui->tabWidget->count())
-        setPageLabel(index, p_String, title);
+        setPageLabel(index, p_Caption, title);
 }
 
 void MainWindow::makeDecision()
@@ -389,7 +389,7 @@ bool MainWindow::saveDecisionToFile(TabElement *decision, const QString &fileNam
     }
     decision->setFileName(fileName);
     decision->setFileStamp(stamp);
-    recovery->decisionSaved(decision);
+    m_recovery->decisionSaved(decision);
     return true;
 }
 
@@ -476,16 +476,16 @@ void MainWindow::openFile(QString p_FileName)
     decision->setFileStamp(stamp);
 }
 
-bool MainWindow::closeTab(int p_Id)
+bool MainWindow::closeTab(int p_Index)
 {
-    QPointer<QWidget> page = ui->tabWidget->widget(p_Id);
+    QPointer<QWidget> page = ui->tabWidget->widget(p_Index);
     QPointer<QWidget> previous = ui->tabWidget->currentWidget();
     if (TabElement *decision = decisionOf(page)) {
         if (decision->isLoading()) {
             // Nothing of the user's is lost: the file on disk is unchanged,
             // and a decision read from its recovery copy leaves that copy
             // for the next start.
-            recovery->keepForNextStart(decision);
+            m_recovery->keepForNextStart(decision);
             decision->cancelLoading();
         } else if (decision->isChanged()) {
             // The question is about this page: show it.

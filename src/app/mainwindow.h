@@ -46,8 +46,8 @@ private slots:
     void openFile(QString p_FileName);
     void open();
     void createNewDecision(QString p_Name);
-    void titleLoaded(QString p_String, int p_Id);
-    bool closeTab(int p_Id);
+    void titleLoaded(QString p_Caption, int p_Index);
+    bool closeTab(int p_Index);
 
 private:
     TabElement *addDecisionPage(const QString &title);
@@ -80,7 +80,7 @@ private:
     Ui::MainWindow *ui;
     // The undo histories of all pages; the current page's is the active one.
     QUndoGroup *m_undoGroup = nullptr;
-    RecoveryKeeper *recovery = nullptr;
+    RecoveryKeeper *m_recovery = nullptr;
     LiveAnalysis *m_analysis = nullptr;
 };
 

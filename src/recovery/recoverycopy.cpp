@@ -25,20 +25,15 @@ constexpr int Format = 1;
 // twice as many bytes as in the file; the rest is a file name and numbers.
 constexpr qint64 MaxInfoSize = 2 * DecisionFile::MaxFileSize + 64 * 1024;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("RecoveryCopy", text);
-}
-
 bool readAll(const QString &path, qint64 maxSize, QByteArray *bytes, QString *reason)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *reason = tr("%1: %2").arg(path, file.errorString());
+        *reason = RecoveryCopy::tr("%1: %2").arg(path, file.errorString());
         return false;
     }
     if (file.size() > maxSize) {
-        *reason = tr("%1 is too large").arg(path);
+        *reason = RecoveryCopy::tr("%1 is too large").arg(path);
         return false;
     }
     *bytes = file.readAll();
@@ -55,20 +50,20 @@ bool isWholeDecision(const QString &text, QString *reason)
         if (reader.readNext() == QXmlStreamReader::StartElement && !rootSeen) {
             rootSeen = true;
             if (reader.name() != QLatin1String("DECISION")) {
-                *reason = tr("it holds no decision");
+                *reason = RecoveryCopy::tr("it holds no decision");
                 return false;
             }
         }
     }
     if (reader.hasError()) {
-        *reason = tr("line %1, column %2: %3")
+        *reason = RecoveryCopy::tr("line %1, column %2: %3")
                           .arg(reader.lineNumber())
                           .arg(reader.columnNumber())
                           .arg(reader.errorString());
         return false;
     }
     if (!rootSeen) {
-        *reason = tr("it holds no decision");
+        *reason = RecoveryCopy::tr("it holds no decision");
         return false;
     }
     return DecisionFile::checkLimits(text, reason);

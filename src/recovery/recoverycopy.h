@@ -3,6 +3,7 @@
 
 #include "decisionfile.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 // One recovery copy: a decision with unsaved changes, as the program's own
@@ -12,6 +13,9 @@
 // page position.
 struct RecoveryCopy
 {
+    Q_DECLARE_TR_FUNCTIONS(RecoveryCopy)
+
+public:
     QString text;
     // The file the decision was opened from or saved to; empty when none.
     QString fileName;

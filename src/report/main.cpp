@@ -26,10 +26,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The context of the tool's texts for the translation tools.
+class ReportTool
 {
-    return QCoreApplication::translate("palvenor-report", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ReportTool)
+};
 
 int fail(const QString &message)
 {
@@ -75,25 +76,27 @@ int main(int argc, char *argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-            tr("Prints why the best option of a decision wins and how close the call is: every option's\n"
-               "score and rank, the margin, each importance's range that keeps the best option, each\n"
-               "rating's contribution and the nearest rating that would change the best option, and\n"
-               "which options are dominated. The file is read exactly as Palvenor's Open... reads it.\n"
-               "With csv, html or pdf it writes the table for spreadsheets or the whole report instead."));
+    parser.setApplicationDescription(ReportTool::tr(
+            "Prints why the best option of a decision wins and how close the call is: every option's\n"
+            "score and rank, the margin, each importance's range that keeps the best option, each\n"
+            "rating's contribution and the nearest rating that would change the best option, and\n"
+            "which options are dominated. The file is read exactly as Palvenor's Open... reads it.\n"
+            "With csv, html or pdf it writes the table for spreadsheets or the whole report instead."));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
-    const QCommandLineOption formatOption(QStringList {QStringLiteral("f"), QStringLiteral("format")},
-                                          tr("Output format: text (default), json, csv (the table\n"
-                                             "for spreadsheets), html or pdf (the report)."),
-                                          tr("format"), QStringLiteral("text"));
+    const QCommandLineOption formatOption(
+            QStringList {QStringLiteral("f"), QStringLiteral("format")},
+            ReportTool::tr("Output format: text (default), json, csv (the table\n"
+                           "for spreadsheets), html or pdf (the report)."),
+            ReportTool::tr("format"), QStringLiteral("text"));
     const QCommandLineOption outputOption(QStringList {QStringLiteral("o"), QStringLiteral("output")},
-                                          tr("Write to file instead of standard output; - means\n"
-                                             "standard output."),
-                                          tr("file"));
+                                          ReportTool::tr("Write to file instead of standard output; - means\n"
+                                                         "standard output."),
+                                          ReportTool::tr("file"));
     parser.addOption(formatOption);
     parser.addOption(outputOption);
-    parser.addPositionalArgument(QStringLiteral("DECISION.xml"), tr("The decision file to analyse."));
+    parser.addPositionalArgument(QStringLiteral("DECISION.xml"),
+                                 ReportTool::tr("The decision file to analyse."));
     // Parsed here rather than by process(), so that every wrong command line
     // ends with the same status; and before the application exists, which
     // depends on the format.
@@ -121,15 +124,16 @@ int main(int argc, char *argv[])
 
     const QStringList files = parser.positionalArguments();
     if (files.size() != 1) {
-        std::fprintf(stderr, "%s\n", qUtf8Printable(tr("Give exactly one decision file; see --help.")));
+        std::fprintf(stderr, "%s\n",
+                     qUtf8Printable(ReportTool::tr("Give exactly one decision file; see --help.")));
         return 2;
     }
     const QStringList formats = {QStringLiteral("text"), QStringLiteral("json"), QStringLiteral("csv"),
                                  QStringLiteral("html"), QStringLiteral("pdf")};
     if (!formats.contains(format)) {
-        std::fprintf(
-                stderr, "%s\n",
-                qUtf8Printable(tr("Unknown format '%1'; use text, json, csv, html or pdf.").arg(format)));
+        std::fprintf(stderr, "%s\n",
+                     qUtf8Printable(ReportTool::tr("Unknown format '%1'; use text, json, csv, html or pdf.")
+                                            .arg(format)));
         return 2;
     }
 
@@ -137,7 +141,7 @@ int main(int argc, char *argv[])
     DecisionSnapshot snapshot;
     QString reason;
     if (!DecisionReader::snapshotFromFile(path, &snapshot, &reason))
-        return fail(tr("Can not open file %1: %2").arg(path, reason));
+        return fail(ReportTool::tr("Can not open file %1: %2").arg(path, reason));
 
     const DecisionAnalysis analysis = analyseDecision(snapshot);
     QByteArray bytes;
@@ -150,13 +154,14 @@ int main(int argc, char *argv[])
     } else if (format == QLatin1String("pdf")) {
         bytes = ReportDocument(snapshot).toPdf(ReportDocument::pageSize(ReportDocument::paperLocale()));
         if (bytes.isEmpty())
-            return fail(tr("Can not lay out the report of %1.").arg(path));
+            return fail(ReportTool::tr("Can not lay out the report of %1.").arg(path));
     } else {
         bytes = AnalysisReport::text(snapshot, analysis).toUtf8();
     }
     QString error;
     const QString output = parser.value(outputOption);
     if (!writeOutput(output, bytes, &error))
-        return fail(tr("Can not write %1: %2").arg(output.isEmpty() ? tr("the report") : output, error));
+        return fail(ReportTool::tr("Can not write %1: %2")
+                            .arg(output.isEmpty() ? ReportTool::tr("the report") : output, error));
     return 0;
 }

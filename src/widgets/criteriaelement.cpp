@@ -81,26 +81,26 @@ void CriteriaElement::setValue(int p_Value)
     ui->slider->setValue(p_Value);
 }
 
-void CriteriaElement::addRating(RatingElement *p_Ratin)
+void CriteriaElement::addRating(RatingElement *p_Rating)
 {
-    p_Ratin->setImportance(value());
-    connect(p_Ratin, &RatingElement::destroyedRating, this, &CriteriaElement::removeRating);
-    connect(ui->slider, &QSlider::valueChanged, p_Ratin, &RatingElement::setImportance);
-    connect(p_Ratin, &RatingElement::changed, this, &CriteriaElement::changed);
-    m_ratings.append(p_Ratin);
-    p_Ratin->setCriterionTitle(title());
+    p_Rating->setImportance(value());
+    connect(p_Rating, &RatingElement::destroyedRating, this, &CriteriaElement::removeRating);
+    connect(ui->slider, &QSlider::valueChanged, p_Rating, &RatingElement::setImportance);
+    connect(p_Rating, &RatingElement::changed, this, &CriteriaElement::changed);
+    m_ratings.append(p_Rating);
+    p_Rating->setCriterionTitle(title());
 }
 
-void CriteriaElement::removeRating(RatingElement *p_Ratin)
+void CriteriaElement::removeRating(RatingElement *p_Rating)
 {
     // Reached from the cell's destructor: only forget the pointer.
-    if (p_Ratin)
-        m_ratings.removeAll(p_Ratin);
+    if (p_Rating)
+        m_ratings.removeAll(p_Rating);
 }
 
-void CriteriaElement::insertRating(int p_Index, RatingElement *p_Ratin)
+void CriteriaElement::insertRating(int p_Index, RatingElement *p_Rating)
 {
-    m_ratings.insert(qBound(0, p_Index, m_ratings.size()), p_Ratin);
+    m_ratings.insert(qBound(0, p_Index, m_ratings.size()), p_Rating);
 }
 
 void CriteriaElement::removeRatings()
@@ -149,16 +149,16 @@ void CriteriaElement::removeClick()
     emit removeClicked(this);
 }
 
-void CriteriaElement::textChanged(QString p_Nothing)
+void CriteriaElement::textChanged(QString p_Text)
 {
     // The whole text, which the field is too narrow to show.
-    ui->description_edit->setToolTip(toolTipText(p_Nothing));
+    ui->description_edit->setToolTip(toolTipText(p_Text));
     // The text filter repairs a paste of only dropped characters back to the
     // old text, and the line edit still reports that as a change.
-    if (p_Nothing == m_reportedDescription)
+    if (p_Text == m_reportedDescription)
         return;
     const QString old = m_reportedDescription;
-    m_reportedDescription = p_Nothing;
-    emit descriptionEdited(old, p_Nothing);
+    m_reportedDescription = p_Text;
+    emit descriptionEdited(old, p_Text);
     emit changed(true);
 }

@@ -28,7 +28,7 @@ public:
 
     // Puts back a cell that was registered before and taken out of the list
     // with removeRating(): its connections are still in place.
-    void insertRating(int p_Index, RatingElement *p_Ratin);
+    void insertRating(int p_Index, RatingElement *p_Rating);
     // Puts the element's controls into the focus chain after previous, in
     // reading order; returns the last of them.
     QWidget *placeInFocusChain(QWidget *previous);
@@ -50,8 +50,8 @@ public slots:
     void setTitle(QString p_Title);
     void setDescription(QString value);
     void setValue(int p_Value);
-    void addRating(RatingElement *p_Ratin);
-    void removeRating(RatingElement *p_Ratin);
+    void addRating(RatingElement *p_Rating);
+    void removeRating(RatingElement *p_Rating);
     void removeRatings();
     void setTableId(int value);
 
@@ -60,7 +60,7 @@ protected:
 
 private slots:
     void removeClick();
-    void textChanged(QString p_Nothing);
+    void textChanged(QString p_Text);
 
 private:
     Ui::CriteriaElement *ui;

@@ -101,30 +101,30 @@ void HeadElement::setTitle(QString p_Title)
     }
 }
 
-void HeadElement::setDescrption(QString p_Descrption)
+void HeadElement::setDescrption(QString p_Description)
 {
-    ui->description_edit->setText(TextFilter::clean(p_Descrption));
+    ui->description_edit->setText(TextFilter::clean(p_Description));
     // A text set from a file shows its beginning, not its last words.
     ui->description_edit->setCursorPosition(0);
 }
 
-void HeadElement::addRating(RatingElement *p_Ratin)
+void HeadElement::addRating(RatingElement *p_Rating)
 {
-    connect(p_Ratin, &RatingElement::destroyedRating, this, &HeadElement::removeRating);
-    m_ratings.append(p_Ratin);
-    p_Ratin->setOptionTitle(title());
+    connect(p_Rating, &RatingElement::destroyedRating, this, &HeadElement::removeRating);
+    m_ratings.append(p_Rating);
+    p_Rating->setOptionTitle(title());
 }
 
-void HeadElement::removeRating(RatingElement *p_Ratin)
+void HeadElement::removeRating(RatingElement *p_Rating)
 {
     // Reached from the cell's destructor: only forget the pointer.
-    if (p_Ratin)
-        m_ratings.removeAll(p_Ratin);
+    if (p_Rating)
+        m_ratings.removeAll(p_Rating);
 }
 
-void HeadElement::insertRating(int p_Index, RatingElement *p_Ratin)
+void HeadElement::insertRating(int p_Index, RatingElement *p_Rating)
 {
-    m_ratings.insert(qBound(0, p_Index, m_ratings.size()), p_Ratin);
+    m_ratings.insert(qBound(0, p_Index, m_ratings.size()), p_Rating);
 }
 
 void HeadElement::removeRatings()
@@ -147,13 +147,13 @@ void HeadElement::setValues(QList<int> p_Values)
     }
 }
 
-void HeadElement::setDescriptions(QStringList p_Values)
+void HeadElement::setDescriptions(QStringList p_Descriptions)
 {
-    if (m_ratings.isEmpty() || p_Values.size() != m_ratings.size())
+    if (m_ratings.isEmpty() || p_Descriptions.size() != m_ratings.size())
         return;
     for (int i = 0; i < m_ratings.size(); ++i) {
         if (m_ratings.at(i))
-            m_ratings.at(i)->setDescription(p_Values.at(i));
+            m_ratings.at(i)->setDescription(p_Descriptions.at(i));
     }
 }
 
@@ -184,16 +184,16 @@ void HeadElement::removeClick()
     emit removeClicked(this);
 }
 
-void HeadElement::textChanged(QString p_Nothing)
+void HeadElement::textChanged(QString p_Text)
 {
     // The whole text, which the field is too narrow to show.
-    ui->description_edit->setToolTip(toolTipText(p_Nothing));
+    ui->description_edit->setToolTip(toolTipText(p_Text));
     // The text filter repairs a paste of only dropped characters back to the
     // old text, and the line edit still reports that as a change.
-    if (p_Nothing == m_reportedDescription)
+    if (p_Text == m_reportedDescription)
         return;
     const QString old = m_reportedDescription;
-    m_reportedDescription = p_Nothing;
-    emit descriptionEdited(old, p_Nothing);
+    m_reportedDescription = p_Text;
+    emit descriptionEdited(old, p_Text);
     emit changed(true);
 }

@@ -31,7 +31,7 @@ public:
 
     // Puts back a cell that was registered before and taken out of the list
     // with removeRating(): its connections are still in place.
-    void insertRating(int p_Index, RatingElement *p_Ratin);
+    void insertRating(int p_Index, RatingElement *p_Rating);
     // Puts the element's controls into the focus chain after previous, in
     // reading order; returns the last of them.
     QWidget *placeInFocusChain(QWidget *previous);
@@ -49,17 +49,17 @@ signals:
 
 public slots:
     void setTitle(QString p_Title);
-    void setDescrption(QString p_Descrption);
-    void addRating(RatingElement *p_Ratin);
-    void removeRating(RatingElement *p_Ratin);
+    void setDescrption(QString p_Description);
+    void addRating(RatingElement *p_Rating);
+    void removeRating(RatingElement *p_Rating);
     void removeRatings();
     void setTableId(int value);
     void setValues(QList<int> p_Values);
-    void setDescriptions(QStringList p_Values);
+    void setDescriptions(QStringList p_Descriptions);
 
 private slots:
     void removeClick();
-    void textChanged(QString p_Nothing);
+    void textChanged(QString p_Text);
 
 private:
     Ui::HeadElement *ui;

@@ -2,24 +2,31 @@
 #include "ui_tabelement.h"
 
 #include "analysisreport.h"
+#include "cellgrid.h"
 #include "criteriaelement.h"
 #include "decisionreader.h"
 #include "decisionsnapshot.h"
 #include "decisionwriter.h"
 #include "headelement.h"
+#include "paintrequestsink.h"
 #include "qtcompat.h"
 #include "ratingelement.h"
 #include "tablecommand.h"
 #include "textfilter.h"
+#include "tooltiptext.h"
 
 #include <QApplication>
 #include <QHash>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QSlider>
+#include <QToolTip>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -34,43 +41,6 @@ namespace {
 // A reader that has been busy this long lets the window repaint and take a
 // Close before it goes on.
 constexpr int EventIntervalMs = 50;
-
-// Every widget that becomes visible posts itself a request to be painted, and
-// the next paint of the window then walks, for each such widget, over all of
-// its siblings and those of its parents. A rating cell has thousands of
-// siblings, so the requests of thousands of new cells and their children
-// would cost billions of steps, whether the cells are on screen or not.
-// Painting the whole area once paints the same. The requests of widgets
-// elsewhere are handled as usual.
-class PaintRequestSink : public QObject
-{
-public:
-    explicit PaintRequestSink(QWidget *area)
-        : m_area(area)
-    { }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::UpdateLater || !watched->isWidgetType())
-            return false;
-        auto *widget = static_cast<QWidget *>(watched);
-        return widget == m_area || m_area->isAncestorOf(widget);
-    }
-
-private:
-    QWidget *m_area;
-};
-
-void paintShownWidgetsAtOnce(QWidget *area)
-{
-    if (!area->isVisible())
-        return;
-    PaintRequestSink sink(area);
-    qApp->installEventFilter(&sink);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
-    qApp->removeEventFilter(&sink);
-    area->update();
-}
 
 // Shows a batch of new cells with the grid's layout switched off and lays the
 // grid out once afterwards: otherwise every cell that is shown makes the
@@ -91,7 +61,7 @@ public:
             return;
         m_grid->layout()->setEnabled(m_wasEnabled);
         m_grid->layout()->invalidate();
-        paintShownWidgetsAtOnce(m_grid);
+        PaintRequestSink::paintAtOnce(m_grid);
     }
     CellBatch(const CellBatch &) = delete;
     CellBatch &operator=(const CellBatch &) = delete;
@@ -100,32 +70,6 @@ private:
     QPointer<QWidget> m_grid;
     bool m_wasEnabled;
 };
-
-template<typename Element> QList<Element *> elementsOf(const QLayout *layout, const QList<int> &removedIds)
-{
-    QList<Element *> elements;
-    const int count = layout->count();
-    elements.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        auto *element = qobject_cast<Element *>(layout->itemAt(i)->widget());
-        // Removed elements stay in the layout, hidden, until their deletion runs.
-        if (element && !removedIds.contains(element->tableId()))
-            elements.append(element);
-    }
-    return elements;
-}
-
-// The last element before position in layout that is shown: removed
-// elements are hidden until they are deleted.
-template<typename Element> Element *lastShownBefore(const QLayout *layout, int position)
-{
-    for (int i = std::min(position, layout->count()) - 1; i >= 0; --i) {
-        auto *element = qobject_cast<Element *>(layout->itemAt(i)->widget());
-        if (element && !element->isHidden())
-            return element;
-    }
-    return nullptr;
-}
 
 // The last control of a criterion's row: its last shown cell, or itself.
 QWidget *lastControlOfRow(const CriteriaElement *criterion)
@@ -136,15 +80,6 @@ QWidget *lastControlOfRow(const CriteriaElement *criterion)
             return row.at(i)->lastControl();
     }
     return criterion->lastControl();
-}
-
-// Every id handed out so far is in used, as 0, 1, 2, ...; the next one is
-// therefore its size, and ids are never reused.
-int nextTableId(QList<int> &used)
-{
-    const int id = used.size();
-    used.append(id);
-    return id;
 }
 
 // The default title with the given number, or with the next number that no
@@ -188,6 +123,9 @@ TabElement::TabElement(QWidget *parent)
     , ui(new Ui::TabElement)
 {
     ui->setupUi(this);
+    m_cells =
+            std::make_unique<CellGrid>(ui->verticalLayout, ui->horizontalLayout, ui->gridLayout_2,
+                                       usedCriteriaIds, removedCriteriaIds, usedOptionIds, removedOptionIds);
     connect(ui->add_crit_button, &QToolButton::clicked, this, &TabElement::addCriteria);
     connect(ui->add_hed_button, &QToolButton::clicked, this, &TabElement::addHeading);
     ui->horizontalLayout->setAlignment(Qt::AlignLeft);
@@ -300,23 +238,22 @@ void TabElement::setChanged(bool value)
 
 QList<CriteriaElement *> TabElement::criteria() const
 {
-    return elementsOf<CriteriaElement>(ui->verticalLayout, removedCriteriaIds);
+    return m_cells->criteria();
 }
 
 QList<HeadElement *> TabElement::options() const
 {
-    return elementsOf<HeadElement>(ui->horizontalLayout, removedOptionIds);
+    return m_cells->options();
 }
 
 CriteriaElement *TabElement::createCriteria()
 {
     auto *element = new CriteriaElement(ui->criteria_widget);
     connect(element, &CriteriaElement::changed, this, &TabElement::setChanged);
-    ui->verticalLayout->addWidget(element);
+    m_cells->append(element);
     connect(element, &CriteriaElement::removeClicked, this, &TabElement::removeCriteriaClicked);
     connectEdits(element);
     element->show();
-    element->setTableId(nextTableId(usedCriteriaIds));
     element->placeInFocusChain(focusBeforeCriterion(element));
     return element;
 }
@@ -327,9 +264,8 @@ HeadElement *TabElement::createHeading()
     connect(element, &HeadElement::removeClicked, this, &TabElement::removeHeadClicked);
     connect(element, &HeadElement::changed, this, &TabElement::setChanged);
     connectEdits(element);
-    ui->horizontalLayout->addWidget(element);
+    m_cells->append(element);
     element->show();
-    element->setTableId(nextTableId(usedOptionIds));
     element->placeInFocusChain(focusBeforeOption(element));
     return element;
 }
@@ -401,8 +337,7 @@ void TabElement::addCriteriaRatings(CriteriaElement *p_Element)
     QWidget *previous = p_Element->lastControl();
     for (HeadElement *option : row) {
         RatingElement *rating = addRating(p_Element->tableId(), option->tableId());
-        p_Element->addRating(rating);
-        option->addRating(rating);
+        m_cells->join(rating, p_Element, option);
         previous = rating->placeInFocusChain(previous);
     }
 }
@@ -422,8 +357,7 @@ void TabElement::addHeadingRatings(HeadElement *p_Element, const QList<int> &p_V
             rating->setValue(p_Values.at(i));
         rating->show();
         rating->placeInFocusChain(lastControlOfRow(criterion));
-        p_Element->addRating(rating);
-        criterion->addRating(rating);
+        m_cells->join(rating, criterion, p_Element);
         // A long column of a file being read takes long enough to let the
         // window repaint in between. Stopped, the option keeps the cells it
         // has: its page is being closed.
@@ -443,7 +377,7 @@ RatingElement *TabElement::placeRating(int p_Row, int p_Column)
 {
     auto *rating = new RatingElement(ui->rating_widget);
     connectEdits(rating);
-    ui->gridLayout_2->addWidget(rating, p_Row, p_Column);
+    m_cells->place(rating, p_Row, p_Column);
     // Titled before it is shown, so that its labels are measured once.
     rating->setTitle(tr("C%1 O%2").arg(p_Row + 1).arg(p_Column + 1));
     return rating;
@@ -451,27 +385,23 @@ RatingElement *TabElement::placeRating(int p_Row, int p_Column)
 
 QWidget *TabElement::focusBeforeOption(HeadElement *p_Element) const
 {
-    const QLayout *row = ui->horizontalLayout;
-    if (const HeadElement *previous = lastShownBefore<HeadElement>(row, row->indexOf(p_Element)))
+    if (const HeadElement *previous = m_cells->shownOptionBefore(p_Element))
         return previous->lastControl();
     return ui->add_crit_button;
 }
 
 QWidget *TabElement::focusBeforeCriterion(CriteriaElement *p_Element) const
 {
-    const QLayout *column = ui->verticalLayout;
-    const int position = column->indexOf(p_Element);
-    if (const CriteriaElement *previous = lastShownBefore<CriteriaElement>(column, position))
+    if (const CriteriaElement *previous = m_cells->shownCriterionBefore(p_Element))
         return lastControlOfRow(previous);
-    const QLayout *row = ui->horizontalLayout;
-    if (const HeadElement *lastOption = lastShownBefore<HeadElement>(row, row->count()))
+    if (const HeadElement *lastOption = m_cells->shownOptionBefore(nullptr))
         return lastOption->lastControl();
     return ui->add_crit_button;
 }
 
 void TabElement::removeCriteriaClicked(CriteriaElement *p_Element)
 {
-    if (!p_Element || removedCriteriaIds.contains(p_Element->tableId()))
+    if (!p_Element || m_cells->isTakenOut(p_Element))
         return;
     const QString title = p_Element->title();
     m_undoStack->push(
@@ -482,7 +412,7 @@ void TabElement::removeCriteriaClicked(CriteriaElement *p_Element)
 
 void TabElement::removeHeadClicked(HeadElement *p_Element)
 {
-    if (!p_Element || removedOptionIds.contains(p_Element->tableId()))
+    if (!p_Element || m_cells->isTakenOut(p_Element))
         return;
     const QString title = p_Element->title();
     m_undoStack->push(
@@ -494,31 +424,19 @@ void TabElement::withdraw(QWidget *element)
 {
     QScopedValueRollback<bool> applying(m_applying, true);
     ++m_editRun;
-    // The cells leave the other side's lists at once, so that whatever reads
-    // the table next (a save, the report) sees it without them, also before
-    // the event loop runs again. The element keeps its own list in table
-    // order for the way back.
+    // The cells leave the table at once, so that whatever reads it next (a
+    // save, the report) sees it without them, also before the event loop runs
+    // again.
+    QList<RatingElement *> cells;
     if (auto *criterion = qobject_cast<CriteriaElement *>(element)) {
-        const QList<HeadElement *> row = options();
-        const QList<RatingElement *> cells = criterion->ratings();
-        Q_ASSERT(cells.size() == row.size());
-        for (int i = 0; i < cells.size(); ++i) {
-            if (i < row.size())
-                row.at(i)->removeRating(cells.at(i));
-            cells.at(i)->hide();
-        }
-        removedCriteriaIds.append(criterion->tableId());
+        m_cells->takeOut(criterion);
+        cells = criterion->ratings();
     } else if (auto *option = qobject_cast<HeadElement *>(element)) {
-        const QList<CriteriaElement *> column = criteria();
-        const QList<RatingElement *> cells = option->ratings();
-        Q_ASSERT(cells.size() == column.size());
-        for (int i = 0; i < cells.size(); ++i) {
-            if (i < column.size())
-                column.at(i)->removeRating(cells.at(i));
-            cells.at(i)->hide();
-        }
-        removedOptionIds.append(option->tableId());
+        m_cells->takeOut(option);
+        cells = option->ratings();
     }
+    for (RatingElement *cell : qAsConst(cells))
+        cell->hide();
     element->hide();
     setChanged(true);
 }
@@ -545,27 +463,16 @@ DecisionSnapshot TabElement::snapshot(SnapshotContent content) const
             snapshot.cellDescriptions.append(QVector<QString>(row.size()));
     }
 
-    // A cell sits in the grid at its criterion's and its option's table ids.
-    // Cells of removed elements stay there, hidden, until their deletion runs;
-    // their ids map to no position.
-    QVector<int> criterionAt(usedCriteriaIds.size(), -1);
-    for (int c = 0; c < column.size(); ++c)
-        criterionAt[column.at(c)->tableId()] = c;
-    QVector<int> optionAt(usedOptionIds.size(), -1);
-    for (int o = 0; o < row.size(); ++o)
-        optionAt[row.at(o)->tableId()] = o;
-    const QGridLayout *grid = ui->gridLayout_2;
-    for (int i = 0; i < grid->count(); ++i) {
-        const auto *rating = qobject_cast<const RatingElement *>(grid->itemAt(i)->widget());
-        int gridRow = -1, gridColumn = -1, rowSpan = 0, columnSpan = 0;
-        grid->getItemPosition(i, &gridRow, &gridColumn, &rowSpan, &columnSpan);
-        const int c = gridRow < criterionAt.size() ? criterionAt.at(gridRow) : -1;
-        const int o = gridColumn < optionAt.size() ? optionAt.at(gridColumn) : -1;
-        if (!rating || c < 0 || o < 0)
-            continue;
-        snapshot.ratings[c][o] = rating->value();
-        if (descriptions)
-            snapshot.cellDescriptions[c][o] = rating->description();
+    const QVector<QVector<const RatingElement *>> cells = m_cells->cells(column, row);
+    for (int c = 0; c < column.size(); ++c) {
+        for (int o = 0; o < row.size(); ++o) {
+            const RatingElement *rating = cells.at(c).at(o);
+            if (!rating)
+                continue;
+            snapshot.ratings[c][o] = rating->value();
+            if (descriptions)
+                snapshot.cellDescriptions[c][o] = rating->description();
+        }
     }
     return snapshot;
 }
@@ -575,32 +482,16 @@ void TabElement::restore(QWidget *element)
     QScopedValueRollback<bool> applying(m_applying, true);
     ++m_editRun;
     CellBatch batch(ui->rating_widget);
-    // Undo and redo go back through the very states they came from, so the
-    // rest of the table is as it was when the element left: its cells go
-    // back to the positions they had in the other side's lists.
+    QList<RatingElement *> cells;
     if (auto *criterion = qobject_cast<CriteriaElement *>(element)) {
-        removedCriteriaIds.removeOne(criterion->tableId());
-        const int position = criteria().indexOf(criterion);
-        const QList<HeadElement *> row = options();
-        const QList<RatingElement *> cells = criterion->ratings();
-        Q_ASSERT(cells.size() == row.size());
-        for (int i = 0; i < cells.size(); ++i) {
-            if (i < row.size())
-                row.at(i)->insertRating(position, cells.at(i));
-            cells.at(i)->show();
-        }
+        m_cells->putBack(criterion);
+        cells = criterion->ratings();
     } else if (auto *option = qobject_cast<HeadElement *>(element)) {
-        removedOptionIds.removeOne(option->tableId());
-        const int position = options().indexOf(option);
-        const QList<CriteriaElement *> column = criteria();
-        const QList<RatingElement *> cells = option->ratings();
-        Q_ASSERT(cells.size() == column.size());
-        for (int i = 0; i < cells.size(); ++i) {
-            if (i < column.size())
-                column.at(i)->insertRating(position, cells.at(i));
-            cells.at(i)->show();
-        }
+        m_cells->putBack(option);
+        cells = option->ratings();
     }
+    for (RatingElement *cell : qAsConst(cells))
+        cell->show();
     element->show();
     setChanged(true);
     adjustSize();
@@ -635,6 +526,7 @@ void TabElement::connectEdits(CriteriaElement *element)
     connect(element, &CriteriaElement::editRunEnded, this, &TabElement::endEditRun);
     // The text field's own undo would take the keys of the decision's.
     element->findChild<QLineEdit *>(QStringLiteral("description_edit"))->installEventFilter(this);
+    element->findChild<QSlider *>(QStringLiteral("slider"))->installEventFilter(this);
 }
 
 void TabElement::connectEdits(HeadElement *element)
@@ -645,6 +537,7 @@ void TabElement::connectEdits(HeadElement *element)
             });
     connect(element, &HeadElement::editRunEnded, this, &TabElement::endEditRun);
     element->findChild<QLineEdit *>(QStringLiteral("description_edit"))->installEventFilter(this);
+    element->findChild<QLabel *>(QStringLiteral("title_label"))->installEventFilter(this);
 }
 
 void TabElement::connectEdits(RatingElement *element)
@@ -656,6 +549,38 @@ void TabElement::connectEdits(RatingElement *element)
                 recordEdit(EditCommand::RatingDescription, element, from, to);
             });
     connect(element, &RatingElement::editRunEnded, this, &TabElement::endEditRun);
+    element->findChild<QSlider *>(QStringLiteral("slider"))->installEventFilter(this);
+}
+
+void TabElement::setToolTipSource(ToolTipSource source)
+{
+    m_toolTipSource = std::move(source);
+}
+
+bool TabElement::showToolTip(QWidget *control, const QPoint &globalPos)
+{
+    if (!m_toolTipSource || m_loading)
+        return false;
+    QWidget *element = control->parentWidget();
+    QString text;
+    if (auto *option = qobject_cast<HeadElement *>(element)) {
+        const int o = options().indexOf(option);
+        if (o >= 0)
+            text = m_toolTipSource(OptionTitle, -1, o);
+    } else if (auto *criterion = qobject_cast<CriteriaElement *>(element)) {
+        const int c = criteria().indexOf(criterion);
+        if (c >= 0)
+            text = m_toolTipSource(Importance, c, -1);
+    } else if (auto *rating = qobject_cast<RatingElement *>(element)) {
+        int c = -1;
+        int o = -1;
+        if (m_cells->positionOf(rating, &c, &o))
+            text = m_toolTipSource(Rating, c, o);
+    }
+    if (text.isEmpty())
+        return false;
+    QToolTip::showText(globalPos, plainToolTip(text), control, control->rect());
+    return true;
 }
 
 void TabElement::endEditRun()
@@ -738,6 +663,8 @@ bool TabElement::eventFilter(QObject *watched, QEvent *event)
     // A text field claims the undo keys for its own undo, which knows only
     // its text. Left unclaimed they reach the window, whose undo covers the
     // whole decision, typing in this field included.
+    if (event->type() == QEvent::ToolTip && watched->isWidgetType())
+        return showToolTip(static_cast<QWidget *>(watched), static_cast<QHelpEvent *>(event)->globalPos());
     if (event->type() == QEvent::ShortcutOverride) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const QKeySequence pressed(int(key->modifiers() & ~Qt::KeypadModifier) | key->key());
@@ -895,7 +822,7 @@ void TabElement::fromXML(QString p_XML)
 
     if (wasShown) {
         show();
-        paintShownWidgetsAtOnce(this);
+        PaintRequestSink::paintAtOnce(this);
     }
     adjustSize();
 

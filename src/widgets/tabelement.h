@@ -10,7 +10,11 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+#include <memory>
+
 struct DecisionSnapshot;
+class CellGrid;
 class CriteriaElement;
 class HeadElement;
 class RatingElement;
@@ -76,6 +80,23 @@ public:
     static QList<QKeySequence> undoKeys();
     static QList<QKeySequence> redoKeys();
 
+    // The tooltips of option titles, importance sliders and rating sliders
+    // are asked for when they are about to show, from a source that knows
+    // the decision's analysis; criterion and option are positions in table
+    // order, -1 where none applies. The text is shown as written, the names
+    // in it as typed; an empty text leaves the control its own tip.
+    enum TipTarget { OptionTitle, Importance, Rating };
+    using ToolTipSource = std::function<QString(TipTarget target, int criterion, int option)>;
+    void setToolTipSource(ToolTipSource source);
+
+    // What the undo steps (EditCommand, TableCommand) do to the table: set a
+    // value or a text back or forth, take an element out of the table or put
+    // it back, and delete an element that nothing can bring back any more.
+    void applyEdit(EditCommand::Kind kind, QObject *target, const QVariant &value);
+    void withdraw(QWidget *element);
+    void restore(QWidget *element);
+    void discardWithdrawn(QWidget *element);
+
 signals:
     void titleLoaded(QString p_Caption, int p_Index);
     // Emitted on every edit of the content (each time the decision is
@@ -106,18 +127,11 @@ private slots:
     void endEditRun();
 
 private:
-    friend class EditCommand;
-    friend class TableCommand;
-
     void recordEdit(EditCommand::Kind kind, QObject *target, const QVariant &from, const QVariant &to);
-    // What the undo steps do to the table.
-    void applyEdit(EditCommand::Kind kind, QObject *target, const QVariant &value);
-    void withdraw(QWidget *element);
-    void restore(QWidget *element);
-    void discardWithdrawn(QWidget *element);
     void connectEdits(CriteriaElement *element);
     void connectEdits(HeadElement *element);
     void connectEdits(RatingElement *element);
+    bool showToolTip(QWidget *control, const QPoint &globalPos);
 
     // False, with a status-bar notice naming the bound, when a table of this
     // size could no longer be saved and opened again.
@@ -144,6 +158,8 @@ private:
     QList<int> removedOptionIds;
     QList<int> usedCriteriaIds;
     QList<int> usedOptionIds;
+    // Where the elements and cells sit; keeps the four id lists above.
+    std::unique_ptr<CellGrid> m_cells;
     QString m_fileName;
     DecisionFile::Stamp m_fileStamp;
     QString m_title;
@@ -166,6 +182,7 @@ private:
     // The edit recorded last merged back into the state last saved; the
     // change notices that follow it are no change.
     bool m_editBackAtSaved = false;
+    ToolTipSource m_toolTipSource;
 };
 
 #endif // TABELEMENT_H

@@ -124,6 +124,8 @@ private slots:
     void listTextPaintsAsTheStyleDoes();
     void toolTips_data();
     void toolTips();
+    void toolTipsFollowRemovals_data();
+    void toolTipsFollowRemovals();
 };
 
 void TestLiveAnalysis::initTestCase()
@@ -795,6 +797,80 @@ void TestLiveAnalysis::toolTips()
     // Up to date at once after an edit, before the event loop runs.
     sliderOf(decision->criteria().at(0))->setValue(1);
     QVERIFY(toolTipOf(target) != lines.join(QLatin1Char('\n')));
+}
+
+void TestLiveAnalysis::toolTipsFollowRemovals_data()
+{
+    QTest::addColumn<QString>("removals"); // "-cN" / "-oN" / "undo", in order
+
+    QTest::newRow("middle option removed") << "-o1";
+    QTest::newRow("first criterion removed") << "-c0";
+    QTest::newRow("both, then one undone") << "-o1 -c0 undo";
+    QTest::newRow("first option removed twice") << "-o0 -o0";
+}
+
+void TestLiveAnalysis::toolTipsFollowRemovals()
+{
+    QFETCH(QString, removals);
+
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    newDecision(window, QStringLiteral("Removals"));
+    TabElement *decision = window.currentDecision();
+    auto *addCriterion = decision->findChild<QToolButton *>(QStringLiteral("add_crit_button"));
+    auto *addOption = decision->findChild<QToolButton *>(QStringLiteral("add_hed_button"));
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(addCriterion, Qt::LeftButton);
+    for (int i = 0; i < 4; ++i)
+        QTest::mouseClick(addOption, Qt::LeftButton);
+    // Importance c + 1 and rating o - c make every cell's contribution its own.
+    for (int c = 0; c < 3; ++c) {
+        sliderOf(decision->criteria().at(c))->setValue(c + 1);
+        for (int o = 0; o < 4; ++o)
+            sliderOf(decision->criteria().at(c)->ratings().at(o))->setValue(o - c);
+    }
+
+    for (const QString &step : removals.split(QLatin1Char(' '))) {
+        if (step == QLatin1String("undo"))
+            decision->undoStack()->undo();
+        else if (step.startsWith(QLatin1String("-c")))
+            QTest::mouseClick(decision->criteria()
+                                      .at(step.mid(2).toInt())
+                                      ->findChild<QToolButton *>(QStringLiteral("toolButton")),
+                              Qt::LeftButton);
+        else
+            QTest::mouseClick(decision->options()
+                                      .at(step.mid(2).toInt())
+                                      ->findChild<QToolButton *>(QStringLiteral("toolButton")),
+                              Qt::LeftButton);
+        runDeferredDeletes();
+    }
+
+    // Each tip is the one of the criterion and the option the control
+    // belongs to, wherever they now stand in the table.
+    const QList<CriteriaElement *> criteria = decision->criteria();
+    const QList<HeadElement *> options = decision->options();
+    for (int c = 0; c < criteria.size(); ++c) {
+        const int importance = criteria.at(c)->value();
+        QVERIFY(toolTipOf(sliderOf(criteria.at(c)))
+                        .startsWith(QStringLiteral("Importance %1 of").arg(importance)));
+        for (int o = 0; o < options.size(); ++o) {
+            RatingElement *cell = criteria.at(c)->ratings().at(o);
+            const int rating = cell->value();
+            QCOMPARE(rating, options.at(o)->tableId() - criteria.at(c)->tableId());
+            QCOMPARE(toolTipOf(sliderOf(cell)).section(QLatin1Char('\n'), 0, 0),
+                     QStringLiteral("Contribution: %1 × %2 = %3")
+                             .arg(importance)
+                             .arg(rating)
+                             .arg(importance * rating));
+        }
+    }
+    for (int o = 0; o < options.size(); ++o) {
+        QLabel *title = options.at(o)->findChild<QLabel *>(QStringLiteral("title_label"));
+        QVERIFY(toolTipOf(title).startsWith(
+                QStringLiteral("\u2068%1\u2069: score").arg(options.at(o)->title())));
+    }
 }
 
 QTEST_MAIN(TestLiveAnalysis)
