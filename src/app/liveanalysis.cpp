@@ -36,36 +36,31 @@ TabElement *decisionAround(QWidget *widget)
     return nullptr;
 }
 
-QString tr(const char *text, int n = -1)
-{
-    return QCoreApplication::translate("LiveAnalysis", text, nullptr, n);
-}
-
 QString optionTip(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis, int o)
 {
     const DecisionAnalysis::Option &option = analysis.options.at(o);
     QStringList lines;
-    lines << tr("%1: score %2, rank %3 of %4")
+    lines << LiveAnalysis::tr("%1: score %2, rank %3 of %4")
                      .arg(snapshot.options.at(o).title)
                      .arg(option.score)
                      .arg(option.rank)
                      .arg(analysis.options.size());
     const int bestScore = analysis.options.at(analysis.best.first()).score;
     if (analysis.options.size() == 1) {
-        lines << tr("The only option.");
+        lines << LiveAnalysis::tr("The only option.");
     } else if (!analysis.best.contains(o)) {
-        lines << tr("%1 behind the best option (%2).")
+        lines << LiveAnalysis::tr("%1 behind the best option (%2).")
                          .arg(bestScore - option.score)
                          .arg(AnalysisReport::optionTitles(snapshot, analysis.best));
     } else if (analysis.best.size() > 1) {
         QVector<int> others = analysis.best;
         others.removeAll(o);
-        lines << tr("Tied for best with %1.").arg(AnalysisReport::optionTitles(snapshot, others));
+        lines << LiveAnalysis::tr("Tied for best with %1.").arg(AnalysisReport::optionTitles(snapshot, others));
     } else {
-        lines << tr("Best; leads the next option by %1.").arg(analysis.margin.value_or(0));
+        lines << LiveAnalysis::tr("Best; leads the next option by %1.").arg(analysis.margin.value_or(0));
     }
     if (!option.dominatedBy.isEmpty()) {
-        lines << tr("Dominated by %1: rated at least as high on every criterion and higher on one.")
+        lines << LiveAnalysis::tr("Dominated by %1: rated at least as high on every criterion and higher on one.")
                          .arg(AnalysisReport::optionTitles(snapshot, option.dominatedBy));
     }
     return lines.join(QLatin1Char('\n'));
@@ -75,12 +70,12 @@ QString cellTip(const DecisionSnapshot &snapshot, const DecisionAnalysis &analys
 {
     const DecisionAnalysis::Cell &cell = analysis.cells.at(c).at(o);
     QStringList lines;
-    lines << tr("Contribution: %1 × %2 = %3")
+    lines << LiveAnalysis::tr("Contribution: %1 × %2 = %3")
                      .arg(analysis.criteria.at(c).importance)
                      .arg(cell.rating)
                      .arg(cell.contribution);
     if (!cell.flipTo) {
-        lines << tr("No rating here changes the best option.");
+        lines << LiveAnalysis::tr("No rating here changes the best option.");
     } else {
         QVector<int> scores;
         for (const DecisionAnalysis::Option &option : analysis.options)
@@ -88,9 +83,9 @@ QString cellTip(const DecisionSnapshot &snapshot, const DecisionAnalysis &analys
         scores[o] += analysis.criteria.at(c).importance * (*cell.flipTo - cell.rating);
         const QVector<int> best = bestOptions(scores);
         if (best.size() == 1) {
-            lines << tr("At %1, the best option would be %2.").arg(*cell.flipTo).arg(AnalysisReport::optionTitles(snapshot, best));
+            lines << LiveAnalysis::tr("At %1, the best option would be %2.").arg(*cell.flipTo).arg(AnalysisReport::optionTitles(snapshot, best));
         } else {
-            lines << tr("At %1, %2 would tie for best.").arg(*cell.flipTo).arg(AnalysisReport::optionTitles(snapshot, best));
+            lines << LiveAnalysis::tr("At %1, %2 would tie for best.").arg(*cell.flipTo).arg(AnalysisReport::optionTitles(snapshot, best));
         }
     }
     return lines.join(QLatin1Char('\n'));
@@ -103,16 +98,16 @@ QString criterionTip(const DecisionSnapshot &snapshot, const DecisionAnalysis &a
     for (const DecisionAnalysis::Criterion &each : analysis.criteria)
         total += each.importance;
     QStringList lines;
-    lines << tr("Importance %1 of %2 in total: %3% of the weight.")
+    lines << LiveAnalysis::tr("Importance %1 of %2 in total: %3% of the weight.")
                      .arg(criterion.importance)
                      .arg(total)
                      .arg(qRound(100.0 * criterion.importance / total));
     if (snapshot.options.size() < 2) {
         // Nothing to compare, so nothing can change.
     } else if (criterion.importanceLow == 1 && criterion.importanceHigh == 5) {
-        lines << tr("Any importance from 1 to 5 keeps the best option.");
+        lines << LiveAnalysis::tr("Any importance from 1 to 5 keeps the best option.");
     } else {
-        lines << tr("Importances from %1 to %2 keep the best option.")
+        lines << LiveAnalysis::tr("Importances from %1 to %2 keep the best option.")
                          .arg(criterion.importanceLow)
                          .arg(criterion.importanceHigh);
     }

@@ -25,20 +25,27 @@ constexpr int Format = 1;
 // twice as many bytes as in the file; the rest is a file name and numbers.
 constexpr qint64 MaxInfoSize = 2 * DecisionFile::MaxFileSize + 64 * 1024;
 
+// The context of the texts in the translations; qualified where no class
+// gives it, so that the translations' tools find the texts.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(RecoveryCopy)
+};
+
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("RecoveryCopy", text);
+    return Texts::tr(text);
 }
 
 bool readAll(const QString &path, qint64 maxSize, QByteArray *bytes, QString *reason)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *reason = tr("%1: %2").arg(path, file.errorString());
+        *reason = Texts::tr("%1: %2").arg(path, file.errorString());
         return false;
     }
     if (file.size() > maxSize) {
-        *reason = tr("%1 is too large").arg(path);
+        *reason = Texts::tr("%1 is too large").arg(path);
         return false;
     }
     *bytes = file.readAll();
@@ -55,20 +62,20 @@ bool isWholeDecision(const QString &text, QString *reason)
         if (reader.readNext() == QXmlStreamReader::StartElement && !rootSeen) {
             rootSeen = true;
             if (reader.name() != QLatin1String("DECISION")) {
-                *reason = tr("it holds no decision");
+                *reason = Texts::tr("it holds no decision");
                 return false;
             }
         }
     }
     if (reader.hasError()) {
-        *reason = tr("line %1, column %2: %3")
+        *reason = Texts::tr("line %1, column %2: %3")
                           .arg(reader.lineNumber())
                           .arg(reader.columnNumber())
                           .arg(reader.errorString());
         return false;
     }
     if (!rootSeen) {
-        *reason = tr("it holds no decision");
+        *reason = Texts::tr("it holds no decision");
         return false;
     }
     return DecisionFile::checkLimits(text, reason);

@@ -9,6 +9,7 @@
 #include "decisionreader.h"
 #include "filewriter.h"
 #include "reportdocument.h"
+#include "translations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -26,10 +27,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The context of the tool's texts in the translations.
+struct ReportTool
 {
-    return QCoreApplication::translate("palvenor-report", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ReportTool)
+};
 
 int fail(const QString &message)
 {
@@ -61,6 +63,42 @@ bool writeOutput(const QString &path, const QByteArray &bytes, QString *error)
     return FileWriter::write(path, bytes, FileWriter::FileOrDeviceWaiting, error);
 }
 
+// The tool's options and their help, in the language of the translations
+// installed when it is called.
+struct ReportOptions
+{
+    QCommandLineOption help;
+    QCommandLineOption version;
+    QCommandLineOption format;
+    QCommandLineOption output;
+};
+
+ReportOptions describeOptions(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(ReportTool::tr(
+            "Prints why the best option of a decision wins and how close the call is: every option's\n"
+            "score and rank, the margin, each importance's range that keeps the best option, each\n"
+            "rating's contribution and the nearest rating that would change the best option, and\n"
+            "which options are dominated. The file is read exactly as Palvenor's Open... reads it.\n"
+            "With csv, html or pdf it writes the table for spreadsheets or the whole report instead."));
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
+    const QCommandLineOption formatOption(
+            QStringList {QStringLiteral("f"), QStringLiteral("format")},
+            ReportTool::tr("Output format: text (default), json, csv (the table\n"
+                           "for spreadsheets), html or pdf (the report)."),
+            ReportTool::tr("format"), QStringLiteral("text"));
+    const QCommandLineOption outputOption(QStringList {QStringLiteral("o"), QStringLiteral("output")},
+                                          ReportTool::tr("Write to file instead of standard output; - means\n"
+                                                         "standard output."),
+                                          ReportTool::tr("file"));
+    parser.addOption(formatOption);
+    parser.addOption(outputOption);
+    parser.addPositionalArgument(QStringLiteral("DECISION.xml"),
+                                 ReportTool::tr("The decision file to analyse."));
+    return {helpOption, versionOption, formatOption, outputOption};
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -75,25 +113,11 @@ int main(int argc, char *argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-            tr("Prints why the best option of a decision wins and how close the call is: every option's\n"
-               "score and rank, the margin, each importance's range that keeps the best option, each\n"
-               "rating's contribution and the nearest rating that would change the best option, and\n"
-               "which options are dominated. The file is read exactly as Palvenor's Open... reads it.\n"
-               "With csv, html or pdf it writes the table for spreadsheets or the whole report instead."));
-    const QCommandLineOption helpOption = parser.addHelpOption();
-    const QCommandLineOption versionOption = parser.addVersionOption();
-    const QCommandLineOption formatOption(QStringList {QStringLiteral("f"), QStringLiteral("format")},
-                                          tr("Output format: text (default), json, csv (the table\n"
-                                             "for spreadsheets), html or pdf (the report)."),
-                                          tr("format"), QStringLiteral("text"));
-    const QCommandLineOption outputOption(QStringList {QStringLiteral("o"), QStringLiteral("output")},
-                                          tr("Write to file instead of standard output; - means\n"
-                                             "standard output."),
-                                          tr("file"));
-    parser.addOption(formatOption);
-    parser.addOption(outputOption);
-    parser.addPositionalArgument(QStringLiteral("DECISION.xml"), tr("The decision file to analyse."));
+    const ReportOptions options = describeOptions(parser);
+    const QCommandLineOption &helpOption = options.help;
+    const QCommandLineOption &versionOption = options.version;
+    const QCommandLineOption &formatOption = options.format;
+    const QCommandLineOption &outputOption = options.output;
     // Parsed here rather than by process(), so that every wrong command line
     // ends with the same status; and before the application exists, which
     // depends on the format.
@@ -110,26 +134,33 @@ int main(int argc, char *argv[])
     }
     QCoreApplication::setApplicationName(QStringLiteral("palvenor-report"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PALVENOR_VERSION));
+    installTranslations();
     if (!parsed) {
         std::fprintf(stderr, "%s\n", qUtf8Printable(parser.errorText()));
         return 2;
     }
-    if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all")))
-        parser.showHelp(0);
+    if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
+        // Described again now that the translations are in.
+        QCommandLineParser helpParser;
+        describeOptions(helpParser);
+        helpParser.parse(arguments);
+        helpParser.showHelp(0);
+    }
     if (parser.isSet(versionOption))
         parser.showVersion();
 
     const QStringList files = parser.positionalArguments();
     if (files.size() != 1) {
-        std::fprintf(stderr, "%s\n", qUtf8Printable(tr("Give exactly one decision file; see --help.")));
+        std::fprintf(stderr, "%s\n",
+                     qUtf8Printable(ReportTool::tr("Give exactly one decision file; see --help.")));
         return 2;
     }
     const QStringList formats = {QStringLiteral("text"), QStringLiteral("json"), QStringLiteral("csv"),
                                  QStringLiteral("html"), QStringLiteral("pdf")};
     if (!formats.contains(format)) {
-        std::fprintf(
-                stderr, "%s\n",
-                qUtf8Printable(tr("Unknown format '%1'; use text, json, csv, html or pdf.").arg(format)));
+        std::fprintf(stderr, "%s\n",
+                     qUtf8Printable(ReportTool::tr("Unknown format '%1'; use text, json, csv, html or pdf.")
+                                            .arg(format)));
         return 2;
     }
 
@@ -137,7 +168,7 @@ int main(int argc, char *argv[])
     DecisionSnapshot snapshot;
     QString reason;
     if (!DecisionReader::snapshotFromFile(path, &snapshot, &reason))
-        return fail(tr("Can not open file %1: %2").arg(path, reason));
+        return fail(ReportTool::tr("Can not open file %1: %2").arg(path, reason));
 
     const DecisionAnalysis analysis = analyseDecision(snapshot);
     QByteArray bytes;
@@ -150,13 +181,14 @@ int main(int argc, char *argv[])
     } else if (format == QLatin1String("pdf")) {
         bytes = ReportDocument(snapshot).toPdf(ReportDocument::pageSize(ReportDocument::paperLocale()));
         if (bytes.isEmpty())
-            return fail(tr("Can not lay out the report of %1.").arg(path));
+            return fail(ReportTool::tr("Can not lay out the report of %1.").arg(path));
     } else {
         bytes = AnalysisReport::text(snapshot, analysis).toUtf8();
     }
     QString error;
     const QString output = parser.value(outputOption);
     if (!writeOutput(output, bytes, &error))
-        return fail(tr("Can not write %1: %2").arg(output.isEmpty() ? tr("the report") : output, error));
+        return fail(ReportTool::tr("Can not write %1: %2")
+                            .arg(output.isEmpty() ? ReportTool::tr("the report") : output, error));
     return 0;
 }
