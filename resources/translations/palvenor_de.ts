@@ -832,8 +832,8 @@ With csv, html or pdf it writes the table for spreadsheets or the whole report i
         <translation>Zeigt, warum die beste Option einer Entscheidung gewinnt und wie knapp es ist: Punkte und
 Rang jeder Option, den Vorsprung, den Bereich jedes Gewichts, der die beste Option hält,
 den Beitrag jeder Bewertung und die nächste Bewertung, die die beste Option ändern würde,
-und welche Optionen dominiert sind. Die Datei wird genau so gelesen wie von Palvenors
-Öffnen.... Mit csv, html oder pdf schreibt es stattdessen die Tabelle für
+und welche Optionen dominiert sind. Die Datei wird genau so gelesen wie mit „Öffnen...“
+in Palvenor. Mit csv, html oder pdf schreibt es stattdessen die Tabelle für
 Tabellenkalkulationen oder den ganzen Bericht.</translation>
     </message>
     <message>

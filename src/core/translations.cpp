@@ -8,6 +8,9 @@
 
 namespace {
 
+// The language of the catalogue that installTranslations() loaded.
+QString installedLanguage;
+
 QString catalogue(const QString &language)
 {
     return QStringLiteral(":/translations/palvenor_%1.qm").arg(language);
@@ -65,9 +68,20 @@ void installTranslations()
         return;
     // Qt's own texts in the same language; without them Qt shows English.
     install(QStringLiteral("qtTranslation"), QStringLiteral("qtbase_") + language, qtTranslationsPath());
-    install(QStringLiteral("palvenorTranslation"), catalogue(language));
+    if (!install(QStringLiteral("palvenorTranslation"), catalogue(language)))
+        return;
+    installedLanguage = language;
     // The report's dates and numbers in the language of its texts, also when
     // only LANGUAGE names it and the locale stays C.
     if (QLocale().language() != QLocale(language).language())
         QLocale::setDefault(QLocale(language));
+}
+
+QLocale translationLocale()
+{
+    if (installedLanguage.isEmpty())
+        return QLocale::c();
+    // The user's own country when the locale speaks the same language.
+    const QLocale current;
+    return current.language() == QLocale(installedLanguage).language() ? current : QLocale(installedLanguage);
 }

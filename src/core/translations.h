@@ -1,6 +1,7 @@
 #ifndef TRANSLATIONS_H
 #define TRANSLATIONS_H
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -18,5 +19,10 @@ QString translationLanguage(const QStringList &uiLanguages);
 // numbers then follow the translation's locale. Call once the application
 // object exists; a second call changes nothing.
 void installTranslations();
+
+// The locale of the installed translation, for the dates and numbers that
+// stand in its texts; the C locale (plain digits, no grouping) when the
+// program speaks English.
+QLocale translationLocale();
 
 #endif // TRANSLATIONS_H

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 // palvenor-report in the user's language: its help, its report for people
@@ -16,6 +17,8 @@ private slots:
     void followsTheLanguage_data();
     void followsTheLanguage();
     void jsonIsTheSameInEveryLanguage();
+    void reportNumbersFollowTheLanguage_data();
+    void reportNumbersFollowTheLanguage();
 };
 
 namespace {
@@ -96,6 +99,41 @@ void tst_ReportTranslations::jsonIsTheSameInEveryLanguage()
     QVERIFY(english.startsWith('{'));
     for (const char *language : {"de", "fr", "es"})
         QCOMPARE(run(QLatin1String(language), QStringLiteral("C.UTF-8"), json), english);
+}
+
+void tst_ReportTranslations::reportNumbersFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("score");
+
+    // The designed English digits have no grouping; German groups with ".".
+    QTest::newRow("C") << ""
+                       << "1250";
+    QTest::newRow("German") << "de"
+                            << "1.250";
+}
+
+void tst_ReportTranslations::reportNumbersFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, score);
+
+    // Fifty criteria of importance 5, all rated +5: a score of 1250.
+    QByteArray xml = "<?xml version=\"1.0\"?>\n<DECISION TITLE=\"Big\">\n";
+    QByteArrayList values;
+    for (int c = 0; c < 50; ++c) {
+        xml += "<CRITERIA TITLE=\"C" + QByteArray::number(c) + "\" DESCRIPTION=\"\" VALUE=\"5\"/>\n";
+        values << "5";
+    }
+    xml += "<OPTION TITLE=\"Only\" DESCRIPTION=\"\" DESCRIPTIONS=\"" + QByteArray(49, ';') + "\" VALUES=\"" +
+            values.join(';') + "\"/>\n</DECISION>\n";
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("big.xml"));
+    QVERIFY(writeBytes(file, xml));
+
+    const QString html = QString::fromUtf8(
+            run(language, QStringLiteral("C"), {QStringLiteral("--format"), QStringLiteral("html"), file}));
+    QVERIFY2(html.contains(QLatin1String(">") + score + QLatin1String("<")), qPrintable(html.left(3000)));
 }
 
 QTEST_GUILESS_MAIN(tst_ReportTranslations)
