@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Schließen</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>%1 logo</source>
@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>Descrption for %1:</source>
-        <translation>Beschreibung für %1:</translation>
+        <translation>Beschreibung %1:</translation>
     </message>
     <message>
         <source>Description of %1</source>
@@ -575,7 +575,7 @@
     </message>
     <message>
         <source>Please specify name:</source>
-        <translation>Bitte Namen angeben:</translation>
+        <translation>Namen angeben:</translation>
     </message>
     <message>
         <source>New decision</source>
@@ -832,8 +832,8 @@ With csv, html or pdf it writes the table for spreadsheets or the whole report i
         <translation>Zeigt, warum die beste Option einer Entscheidung gewinnt und wie knapp es ist: Punkte und
 Rang jeder Option, den Vorsprung, den Bereich jedes Gewichts, der die beste Option hält,
 den Beitrag jeder Bewertung und die nächste Bewertung, die die beste Option ändern würde,
-und welche Optionen dominiert sind. Die Datei wird genau so gelesen wie mit „Öffnen...“
-in Palvenor. Mit csv, html oder pdf schreibt es stattdessen die Tabelle für
+und welche Optionen dominiert sind. Die Datei wird genau so gelesen wie von Palvenors
+Öffnen.... Mit csv, html oder pdf schreibt es stattdessen die Tabelle für
 Tabellenkalkulationen oder den ganzen Bericht.</translation>
     </message>
     <message>

@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>Descrption for %1:</source>
-        <translation>Description pour %1 :</translation>
+        <translation>Description %1 :</translation>
     </message>
     <message>
         <source>Description of %1</source>

@@ -12,6 +12,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,8 +23,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
-#include <QTextDocument>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <cstdio>
@@ -223,6 +224,29 @@ int child(int argc, char *argv[])
     QDialogButtonBox cancel(QDialogButtonBox::Cancel);
     texts << cancel.button(QDialogButtonBox::Cancel)->text();
     std::printf("texts:%s\n", qUtf8Printable(texts.join(QLatin1Char('|'))));
+    // The dialogs' sizes, and the room the dock asks for: a longer text of
+    // ours must not make them grow. The dialogs fit themselves to what they
+    // hold, and Qt's own translated buttons may be wider than "Cancel": what
+    // counts there is the width that the rest of the dialog needs.
+    QStringList sizes;
+    for (QWidget *dialog : QList<QWidget *> {&newDialog, &description, &about}) {
+        int width = dialog->width();
+        if (dialog->findChild<QDialogButtonBox *>() && dialog->layout()) {
+            width = 0;
+            for (QWidget *part : dialog->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (part->isVisible() && !qobject_cast<QDialogButtonBox *>(part))
+                    width = qMax(width, part->sizeHint().width());
+            }
+            const QMargins margins = dialog->layout()->contentsMargins();
+            width += margins.left() + margins.right();
+        }
+        sizes << QStringLiteral("%1=%2x%3").arg(dialog->objectName()).arg(width).arg(dialog->height());
+    }
+    if (auto *dock = window.findChild<QDockWidget *>(QStringLiteral("analysisDock")))
+        sizes << QStringLiteral("dock=%1x%2")
+                         .arg(dock->minimumSizeHint().width())
+                         .arg(dock->minimumSizeHint().height());
+    std::printf("sizes:%s\n", qUtf8Printable(sizes.join(QLatin1Char('|'))));
 
     QStringList faults;
     faults << clippedTexts(&window) << clippedTexts(&newDialog) << clippedTexts(&description)
@@ -254,6 +278,7 @@ QProcessEnvironment languageEnvironment(const QString &language, const QString &
 struct ChildResult
 {
     QStringList texts;
+    QStringList sizes;
     QStringList faults;
 };
 
@@ -272,6 +297,8 @@ ChildResult runChild(const QProcessEnvironment &environment)
     for (const QString &line : lines) {
         if (line.startsWith(QLatin1String("texts:")))
             result.texts = line.mid(6).split(QLatin1Char('|'));
+        else if (line.startsWith(QLatin1String("sizes:")))
+            result.sizes = line.mid(6).split(QLatin1Char('|'));
         else if (line.startsWith(QLatin1String("fault: ")))
             result.faults << line.mid(7);
     }
@@ -339,6 +366,20 @@ void tst_Translations::textsFitAndMenusHaveDistinctMnemonics()
     const ChildResult result = runChild(environment);
     QVERIFY2(result.faults.isEmpty(), qPrintable(result.faults.join(QLatin1Char('\n'))));
     QVERIFY(!result.texts.isEmpty());
+
+    // No dialog larger than in English, nor a dock that asks for more room.
+    QProcessEnvironment english = languageEnvironment(QString(), QStringLiteral("C"));
+    english.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
+    const ChildResult designed = runChild(english);
+    QCOMPARE(result.sizes.size(), designed.sizes.size());
+    for (int i = 0; i < result.sizes.size(); ++i) {
+        const QString name = result.sizes.at(i).section(QLatin1Char('='), 0, 0);
+        const QStringList size = result.sizes.at(i).section(QLatin1Char('='), 1).split(QLatin1Char('x'));
+        const QStringList limit = designed.sizes.at(i).section(QLatin1Char('='), 1).split(QLatin1Char('x'));
+        QVERIFY2(size.at(0).toInt() <= limit.at(0).toInt() && size.at(1).toInt() <= limit.at(1).toInt(),
+                 qPrintable(QStringLiteral("%1 is %2, in English %3")
+                                    .arg(name, result.sizes.at(i), designed.sizes.at(i))));
+    }
 }
 
 void tst_Translations::englishTextsAsDesigned_data()
@@ -390,12 +431,10 @@ void tst_Translations::translatedTexts_data()
 
     // LANGUAGE alone chooses, as gettext programs do, also under LANG=C.
     QTest::newRow("de") << "de"
-                        << "C.UTF-8" << QStringList {QStringLiteral("&Datei"),
-                                                     QStringLiteral("&Entscheidung"),
-                                                     QStringLiteral("&Hilfe"),
-                                                     QStringLiteral("Kriterium 3"),
-                                                     QStringLiteral("Neues Projekt"),
-                                                     QStringLiteral("Bitte Namen angeben:")}
+                        << "C.UTF-8"
+                        << QStringList {QStringLiteral("&Datei"),        QStringLiteral("&Entscheidung"),
+                                        QStringLiteral("&Hilfe"),        QStringLiteral("Kriterium 3"),
+                                        QStringLiteral("Neues Projekt"), QStringLiteral("Namen angeben:")}
                         << "Abbrechen";
     QTest::newRow("fr") << ""
                         << "fr_FR.UTF-8"
