@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>Best: %1 by %2</source>
-        <translation>Beste: %1 mit %2 Vorsprung</translation>
+        <translation>Beste: %1, +%2</translation>
     </message>
     <message>
         <source>Decision: %1

@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>Best: %1 by %2</source>
-        <translation>Mejor: %1 por %2</translation>
+        <translation>Mejor: %1 (+%2)</translation>
     </message>
     <message>
         <source>Decision: %1

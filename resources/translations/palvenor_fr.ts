@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>Best: %1 by %2</source>
-        <translation>Meilleure : %1 avec %2 d&apos;avance</translation>
+        <translation>En tête : %1 (+%2)</translation>
     </message>
     <message>
         <source>Decision: %1

@@ -73,15 +73,16 @@ void installTranslations()
     installedLanguage = language;
     // The report's dates and numbers in the language of its texts, also when
     // only LANGUAGE names it and the locale stays C.
-    if (QLocale().language() != QLocale(language).language())
-        QLocale::setDefault(QLocale(language));
+    // The system's own locale object formats through LC_TIME and the like,
+    // which may still be C: the locale is taken by its name instead, and the
+    // user's country kept when it speaks the language.
+    const QLocale system(QLocale::system().name());
+    QLocale::setDefault(system.language() == QLocale(language).language() ? system : QLocale(language));
 }
 
 QLocale translationLocale()
 {
     if (installedLanguage.isEmpty())
         return QLocale::c();
-    // The user's own country when the locale speaks the same language.
-    const QLocale current;
-    return current.language() == QLocale(installedLanguage).language() ? current : QLocale(installedLanguage);
+    return QLocale();
 }

@@ -75,6 +75,12 @@ void tst_ReportTranslations::followsTheLanguage_data()
     QTest::newRow("html, Spanish")
             << "es"
             << "C" << html << QLocale(QLocale::Spanish).toString(QDate::currentDate(), QLocale::LongFormat);
+    // Under C.UTF-8 Qt's system locale takes the language from LANGUAGE but
+    // formats dates by LC_TIME, which is still C.
+    QTest::newRow("html, French under C.UTF-8")
+            << "fr"
+            << "C.UTF-8" << html
+            << QLocale(QLocale::French).toString(QDate::currentDate(), QLocale::LongFormat);
     QTest::newRow("html, C") << ""
                              << "C" << html
                              << QLocale::c().toString(QDate::currentDate(), QLocale::LongFormat);
