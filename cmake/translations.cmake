@@ -61,6 +61,10 @@ function(palvenor_add_translations target)
         DEPENDS ${PALVENOR_TS_FILES} ${code} ${PALVENOR_TRANSLATIONS_CHECK}
         COMMENT "Checking the translations"
         VERBATIM)
+    # Ordered before the library, but not a dependency of its files: a change
+    # of code rechecks the catalogues without rebuilding what links them.
+    add_custom_target(palvenor_check_translations DEPENDS ${stamp})
+    add_dependencies(${target} palvenor_check_translations)
     set(qm_files)
     set(entries)
     foreach(ts ${PALVENOR_TS_FILES})
@@ -68,7 +72,7 @@ function(palvenor_add_translations target)
         set(qm ${output_dir}/${name}.qm)
         add_custom_command(OUTPUT ${qm}
             COMMAND ${PALVENOR_LRELEASE} -silent ${ts} -qm ${qm}
-            DEPENDS ${ts} ${stamp} VERBATIM)
+            DEPENDS ${ts} VERBATIM)
         list(APPEND qm_files ${qm})
         string(APPEND entries "    <file>${name}.qm</file>\n")
     endforeach()
