@@ -76,6 +76,7 @@ endfunction()
 
 _palvenor_xml_escape(PALVENOR_XML_NAME "${PROJECT_NAME}")
 _palvenor_xml_escape(PALVENOR_XML_SUMMARY "${PROJECT_DESCRIPTION}")
+_palvenor_xml_escape(PALVENOR_XML_NOTICE "${PALVENOR_NOTICE}")
 _palvenor_xml_escape(PALVENOR_XML_ORGANIZATION "${PALVENOR_ORGANIZATION}")
 _palvenor_xml_escape(PALVENOR_XML_HOMEPAGE "${PALVENOR_HOMEPAGE}")
 _palvenor_xml_escape(PALVENOR_XML_SCREENSHOT_URL "${PALVENOR_SCREENSHOT_URL}")

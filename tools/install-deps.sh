@@ -25,13 +25,13 @@ packages=(
 for major in "${majors[@]}"; do
     case "$major" in
     5)
-        packages+=(qtbase5-dev qtbase5-dev-tools qttools5-dev-tools libqt5svg5)
+        packages+=(qtbase5-dev qtbase5-dev-tools qttools5-dev-tools libqt5svg5 qttranslations5-l10n)
         ;;
     6)
         # Widgets, Test and PrintSupport, with moc, uic and rcc; lrelease
-        # for the translations. The ICO image plug-in and the offscreen
-        # platform come with libqt6gui6.
-        packages+=(qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libgl-dev)
+        # and lupdate for the translations, and Qt's own translations. The ICO
+        # image plug-in and the offscreen platform come with libqt6gui6.
+        packages+=(qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev)
         ;;
     *)
         echo "install-deps.sh: the Qt major version must be 5 or 6, not '$major'" >&2

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QTranslator>
 
 #include <string>
 
@@ -53,21 +52,6 @@ void setApplicationIdentity(const QString &version)
     // Lets Linux desktops match the windows with the installed launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(PALVENOR_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral("://images/main_icon.ico")));
-}
-
-void installTranslations()
-{
-    // Built into the program library, which the linker would otherwise leave out.
-    Q_INIT_RESOURCE(translations);
-    const QString name = QStringLiteral("palvenorEnglish");
-    if (qApp->findChild<QTranslator *>(name))
-        return;
-    auto *english = new QTranslator(qApp);
-    english->setObjectName(name);
-    if (english->load(QStringLiteral(":/translations/palvenor_en.qm")))
-        QCoreApplication::installTranslator(english);
-    else
-        delete english;
 }
 
 QString noticeHtml()

@@ -1,6 +1,8 @@
 #ifndef STARTUP_H
 #define STARTUP_H
 
+#include "translations.h"
+
 #include <QString>
 
 // Lets the toolkit scale the program to the screen's pixel density, with
@@ -15,10 +17,6 @@ QString versionText(const QString &executablePath);
 
 // Name, version, organisation and window icon of the running application.
 void setApplicationIdentity(const QString &version);
-
-// Loads the program's own translations into the running application: the
-// English plural forms of the texts that count, under every language.
-void installTranslations();
 
 // The maker's one-line notice with a link to its web site, as rich text.
 QString noticeHtml();

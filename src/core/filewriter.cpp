@@ -17,9 +17,16 @@
 
 namespace {
 
+// The context of the texts in the translations; qualified where no class
+// gives it, so that the translations' tools find the texts.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(FileWriter)
+};
+
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("FileWriter", text);
+    return Texts::tr(text);
 }
 
 void setError(QString *error, const QString &reason)
@@ -73,13 +80,13 @@ bool writeIntoDevice(const QString &path, bool pipe, const QByteArray &bytes, Fi
     const int fd = ::open(QFile::encodeName(path).constData(), flags);
     if (fd < 0) {
         setError(error,
-                 pipe && errno == ENXIO ? tr("no program reads from the pipe") : qt_error_string(errno));
+                 pipe && errno == ENXIO ? Texts::tr("no program reads from the pipe") : qt_error_string(errno));
         return false;
     }
     struct stat status;
     if (::fstat(fd, &status) != 0 || !(S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode))) {
         ::close(fd);
-        setError(error, tr("it is not a regular file"));
+        setError(error, Texts::tr("it is not a regular file"));
         return false;
     }
     // Not blocking was only for the opening; a full pipe is waited for.

@@ -2,6 +2,7 @@
 
 #include "contributionpainter.h"
 #include "scalecolour.h"
+#include "translations.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -86,9 +87,16 @@ QString isolated(const QString &text, bool browser)
     return QChar(0x2068) + escaped(text) + QChar(0x2069);
 }
 
+// Numbers in the report's language: its locale's digits and grouping under a
+// translation, the plain digits of the original texts in English.
+QString localNumber(int value)
+{
+    return translationLocale().toString(value);
+}
+
 QString signedNumber(int value)
 {
-    return value > 0 ? QLatin1Char('+') + QString::number(value) : QString::number(value);
+    return value > 0 ? QLatin1Char('+') + localNumber(value) : localNumber(value);
 }
 
 // At most this many of the nearest changes that alter the best option.
@@ -148,8 +156,8 @@ QString ReportDocument::headSection(Flavour flavour) const
             locale.toString(m_created.time(), QLocale::ShortFormat);
     return QLatin1String("<h1 dir=\"auto\">") + escaped(title) + QLatin1String("</h1>\n<p>") +
             tr("Report of %1. Criteria: %2; options: %3.")
-                    .arg(date.toHtmlEscaped(), QString::number(m_decision.criteria.size()),
-                         QString::number(m_decision.options.size())) +
+                    .arg(date.toHtmlEscaped(), localNumber(m_decision.criteria.size()),
+                         localNumber(m_decision.options.size())) +
             QLatin1String("</p>\n");
 }
 
@@ -169,13 +177,13 @@ QString ReportDocument::verdictSection(Flavour flavour) const
     if (best.isEmpty())
         return html + QLatin1String("<p>") + tr("There are no options to compare.") + QLatin1String("</p>\n");
 
-    const QString top = QString::number(m_analysis.options.at(best.first()).score);
+    const QString top = localNumber(m_analysis.options.at(best.first()).score);
     QString verdict;
     if (best.size() > 1) {
         verdict = tr("These options share the best score of %1: %2.").arg(top, optionList(best, browser));
     } else if (m_analysis.margin) {
         verdict = tr("The best option is %1, with a score of %2, %3 ahead of the next.")
-                          .arg(optionList(best, browser), top, QString::number(*m_analysis.margin));
+                          .arg(optionList(best, browser), top, localNumber(*m_analysis.margin));
     } else {
         verdict = tr("The only option is %1, with a score of %2.").arg(optionList(best, browser), top);
     }
@@ -195,9 +203,9 @@ QString ReportDocument::verdictSection(Flavour flavour) const
             tr("Score") + QLatin1String("</th></tr></thead>\n");
     for (const int o : qAsConst(order)) {
         const DecisionAnalysis::Option &option = m_analysis.options.at(o);
-        html += QLatin1String("<tr><td class=\"number\" align=\"center\">") + QString::number(option.rank) +
+        html += QLatin1String("<tr><td class=\"number\" align=\"center\">") + localNumber(option.rank) +
                 QLatin1String("</td><td dir=\"auto\">") + escaped(m_decision.options.at(o).title) +
-                QLatin1String("</td><td class=\"number\" align=\"center\">") + QString::number(option.score) +
+                QLatin1String("</td><td class=\"number\" align=\"center\">") + localNumber(option.score) +
                 QLatin1String("</td></tr>\n");
     }
     html += QLatin1String("</table>\n");
@@ -218,8 +226,7 @@ QString ReportDocument::tableSection(int optionsPerTable) const
         if (options > perTable) {
             html += QLatin1String("<p>") +
                     tr("Options %1 to %2 of %3")
-                            .arg(QString::number(first + 1), QString::number(last),
-                                 QString::number(options)) +
+                            .arg(localNumber(first + 1), localNumber(last), localNumber(options)) +
                     QLatin1String("</p>\n");
         }
         const int columns = last - first;
@@ -238,7 +245,7 @@ QString ReportDocument::tableSection(int optionsPerTable) const
             const DecisionSnapshot::Criterion &criterion = m_decision.criteria.at(c);
             html += QLatin1String("<tr><td dir=\"auto\">") + escaped(criterion.title) +
                     QLatin1String("</td><td class=\"number\" align=\"center\">") +
-                    QString::number(criterion.importance) + QLatin1String("</td>");
+                    localNumber(criterion.importance) + QLatin1String("</td>");
             for (int o = first; o < last; ++o) {
                 const int rating = m_decision.rating(c, o);
                 html += QStringLiteral("<td class=\"rating\" align=\"center\" bgcolor=\"%1\" "
@@ -252,7 +259,7 @@ QString ReportDocument::tableSection(int optionsPerTable) const
                 QLatin1String("</b></td><td></td>");
         for (int o = first; o < last; ++o) {
             html += QLatin1String("<td class=\"number\" align=\"center\"><b>") +
-                    QString::number(m_analysis.options.at(o).score) + QLatin1String("</b></td>");
+                    localNumber(m_analysis.options.at(o).score) + QLatin1String("</b></td>");
         }
         html += QLatin1String("</tr>\n</table>\n");
     }
@@ -322,7 +329,7 @@ QString ReportDocument::changesSection(Flavour flavour) const
         QString text;
         if (change.kind == DecisionChange::Importance) {
             text = tr("Importance of %1 from %2 to %3")
-                           .arg(criterion, QString::number(change.from), QString::number(change.to));
+                           .arg(criterion, localNumber(change.from), localNumber(change.to));
         } else {
             text = tr("Rating of %1 for %2 from %3 to %4")
                            .arg(isolated(m_decision.options.at(change.option).title, browser), criterion,
@@ -350,8 +357,9 @@ QString ReportDocument::descriptionsSection(Flavour flavour) const
     QString criteria;
     for (const DecisionSnapshot::Criterion &criterion : m_decision.criteria) {
         if (!criterion.description.isEmpty())
-            criteria += entry(escaped(criterion.title), tr("importance %1").arg(criterion.importance),
-                              criterion.description);
+            criteria +=
+                    entry(escaped(criterion.title),
+                          tr("importance %1").arg(localNumber(criterion.importance)), criterion.description);
     }
     QString options;
     for (const DecisionSnapshot::Option &option : m_decision.options) {
@@ -501,7 +509,7 @@ bool ReportDocument::print(QPagedPaintDevice *device) const
 
         painter.setFont(footerFont);
         painter.setPen(Qt::darkGray);
-        const QString number = tr("Page %1 of %2").arg(QString::number(page + 1), QString::number(pages));
+        const QString number = tr("Page %1 of %2").arg(localNumber(page + 1), localNumber(pages));
         const QRectF footer(0, body.height(), body.width(), footerHeight);
         painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom, number);
         const qreal titleWidth = body.width() - footerMetrics.horizontalAdvance(number) * 1.5;

@@ -9,6 +9,7 @@
 #include "decisionreader.h"
 #include "filewriter.h"
 #include "reportdocument.h"
+#include "translations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -62,20 +63,18 @@ bool writeOutput(const QString &path, const QByteArray &bytes, QString *error)
     return FileWriter::write(path, bytes, FileWriter::FileOrDeviceWaiting, error);
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// The tool's options and their help, in the language of the translations
+// installed when it is called.
+struct ReportOptions
 {
-#ifdef SIGXFSZ
-    // Past a file-size limit a write then fails with a reason to report,
-    // instead of the signal ending the program without a word.
-    std::signal(SIGXFSZ, SIG_IGN);
-#endif
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineOption help;
+    QCommandLineOption version;
+    QCommandLineOption format;
+    QCommandLineOption output;
+};
 
-    QCommandLineParser parser;
+ReportOptions describeOptions(QCommandLineParser &parser)
+{
     parser.setApplicationDescription(ReportTool::tr(
             "Prints why the best option of a decision wins and how close the call is: every option's\n"
             "score and rank, the margin, each importance's range that keeps the best option, each\n"
@@ -97,6 +96,28 @@ int main(int argc, char *argv[])
     parser.addOption(outputOption);
     parser.addPositionalArgument(QStringLiteral("DECISION.xml"),
                                  ReportTool::tr("The decision file to analyse."));
+    return {helpOption, versionOption, formatOption, outputOption};
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+#ifdef SIGXFSZ
+    // Past a file-size limit a write then fails with a reason to report,
+    // instead of the signal ending the program without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    QCommandLineParser parser;
+    const ReportOptions options = describeOptions(parser);
+    const QCommandLineOption &helpOption = options.help;
+    const QCommandLineOption &versionOption = options.version;
+    const QCommandLineOption &formatOption = options.format;
+    const QCommandLineOption &outputOption = options.output;
     // Parsed here rather than by process(), so that every wrong command line
     // ends with the same status; and before the application exists, which
     // depends on the format.
@@ -113,12 +134,18 @@ int main(int argc, char *argv[])
     }
     QCoreApplication::setApplicationName(QStringLiteral("palvenor-report"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PALVENOR_VERSION));
+    installTranslations();
     if (!parsed) {
         std::fprintf(stderr, "%s\n", qUtf8Printable(parser.errorText()));
         return 2;
     }
-    if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all")))
-        parser.showHelp(0);
+    if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
+        // Described again now that the translations are in.
+        QCommandLineParser helpParser;
+        describeOptions(helpParser);
+        helpParser.parse(arguments);
+        helpParser.showHelp(0);
+    }
     if (parser.isSet(versionOption))
         parser.showVersion();
 

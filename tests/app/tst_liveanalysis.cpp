@@ -816,7 +816,7 @@ void TestLiveAnalysis::toolTipsFollowRemovals()
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    newDecision(window, QStringLiteral("Removals"));
+    addDecision(window, QStringLiteral("Removals"));
     TabElement *decision = window.currentDecision();
     auto *addCriterion = decision->findChild<QToolButton *>(QStringLiteral("add_crit_button"));
     auto *addOption = decision->findChild<QToolButton *>(QStringLiteral("add_hed_button"));

@@ -1,0 +1,489 @@
+#include "aboutdialog.h"
+#include "descriptiondialog.h"
+#include "mainwindow.h"
+#include "newdialog.h"
+#include "startup.h"
+#include "tabelement.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QDockWidget>
+#include <QFile>
+#include <QLabel>
+#include <QLayout>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <QToolButton>
+
+#include <cstdio>
+#include <cstring>
+
+// The program in each shipped language, and in English under the C locale.
+// The language must be chosen before the application object exists, so each
+// case starts this program again as a child with its own LANGUAGE and LANG;
+// the child builds the window and its dialogs, measures every text against
+// the room its widget gives it, checks the menus' mnemonics and prints what
+// it found.
+class tst_Translations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void chosenLanguage_data();
+    void chosenLanguage();
+    void textsFitAndMenusHaveDistinctMnemonics_data();
+    void textsFitAndMenusHaveDistinctMnemonics();
+    void englishTextsAsDesigned_data();
+    void englishTextsAsDesigned();
+    void translatedTexts_data();
+    void translatedTexts();
+};
+
+namespace {
+
+const char ChildArgument[] = "--child";
+
+const char TwoByTwo[] = R"(<?xml version="1.0"?>
+<DECISION TITLE="New laptop">
+    <CRITERIA TITLE="Price" DESCRIPTION="Below budget" VALUE="5"/>
+    <CRITERIA TITLE="Weight" DESCRIPTION="" VALUE="2"/>
+    <OPTION TITLE="Model A" DESCRIPTION="" DESCRIPTIONS=";" VALUES="4;-5"/>
+    <OPTION TITLE="Model B" DESCRIPTION="Seen in a shop" DESCRIPTIONS=";" VALUES="-2;5"/>
+</DECISION>
+)";
+
+QString plain(QString text)
+{
+    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QChar(1), QLatin1Char('&'));
+    return text;
+}
+
+// The letter that Alt picks in text, lower case, or nothing.
+QChar mnemonic(const QString &text)
+{
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&')) {
+            if (text.at(i + 1) != QLatin1Char('&'))
+                return text.at(i + 1).toLower();
+            ++i;
+        }
+    }
+    return QChar();
+}
+
+// Every visible one-line label and button under root whose text is wider
+// than the room its widget gives it.
+QStringList clippedTexts(QWidget *root)
+{
+    QStringList clipped;
+    const auto name = [](QWidget *w) {
+        return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                         : w->objectName();
+    };
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(root) || label->wordWrap() || label->text().isEmpty() ||
+            label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text()) ||
+            label->text().contains(QLatin1Char('\n')))
+            continue;
+        const int needed = label->fontMetrics().horizontalAdvance(plain(label->text()));
+        const int room = label->contentsRect().width() - 2 * label->margin() - label->indent();
+        if (needed > room)
+            clipped << QStringLiteral("%1 \"%2\": %3 > %4")
+                               .arg(name(label), label->text())
+                               .arg(needed)
+                               .arg(room);
+    }
+    for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
+        if (!button->isVisibleTo(root) || button->text().isEmpty() || qobject_cast<QToolButton *>(button))
+            continue;
+        int needed = button->fontMetrics().horizontalAdvance(plain(button->text()));
+        if (!button->icon().isNull())
+            needed += button->iconSize().width() + 4;
+        // A push button draws its text inside its frame.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const int room = qobject_cast<QPushButton *>(button)
+                ? button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width()
+                : button->width();
+        if (needed > room)
+            clipped << QStringLiteral("%1 \"%2\": %3 > %4")
+                               .arg(name(button), button->text())
+                               .arg(needed)
+                               .arg(room);
+    }
+    for (QLineEdit *edit : root->findChildren<QLineEdit *>()) {
+        if (!edit->isVisibleTo(root) || edit->placeholderText().isEmpty() || !edit->text().isEmpty())
+            continue;
+        const int needed = edit->fontMetrics().horizontalAdvance(edit->placeholderText());
+        const int room = edit->contentsRect().width() - 2 * 2;
+        if (needed > room) {
+            clipped << QStringLiteral("%1 placeholder \"%2\": %3 > %4")
+                               .arg(name(edit), edit->placeholderText())
+                               .arg(needed)
+                               .arg(room);
+        }
+    }
+    return clipped;
+}
+
+// Two entries of one menu sharing their Alt letter, in the menu bar and in
+// every menu under it.
+QStringList sharedMnemonics(QWidget *menuOwner)
+{
+    QStringList shared;
+    const auto check = [&shared](const QString &where, const QList<QAction *> &actions) {
+        QHash<QChar, QString> seen;
+        for (QAction *action : actions) {
+            const QChar letter = mnemonic(action->text());
+            if (letter.isNull())
+                continue;
+            if (seen.contains(letter))
+                shared << QStringLiteral("%1: \"%2\" and \"%3\"")
+                                  .arg(where, seen.value(letter), action->text());
+            seen.insert(letter, action->text());
+        }
+    };
+    for (QMenuBar *bar : menuOwner->findChildren<QMenuBar *>())
+        check(QStringLiteral("menu bar"), bar->actions());
+    for (QMenu *menu : menuOwner->findChildren<QMenu *>())
+        check(menu->title().isEmpty() ? menu->objectName() : menu->title(), menu->actions());
+    return shared;
+}
+
+void save(QWidget *widget, const QString &folder, const QString &name)
+{
+    if (!folder.isEmpty())
+        widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+// The child: start as main() does, show the window with a decision, its
+// dock, the New dialog, a description dialog and the About box, and print
+// "texts:" with a few texts, then a "fault:" line for each problem found.
+int child(int argc, char *argv[])
+{
+    enableHighDpiScaling();
+    QApplication application(argc, argv);
+    setApplicationIdentity(QStringLiteral("1.0.0.0"));
+    installTranslations();
+    const QString folder = qEnvironmentVariable("PALVENOR_SCREENSHOTS");
+
+    MainWindow window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    QMetaObject::invokeMethod(&window, "createNewDecision", Q_ARG(QString, QStringLiteral("Trip")));
+    TabElement *decision = window.currentDecision();
+    decision->fromXML(QString::fromUtf8(TwoByTwo));
+    // A criterion of the program's own naming, next to those of the file.
+    QMetaObject::invokeMethod(decision, "addCriteria");
+    if (auto *dock = window.findChild<QDockWidget *>(QStringLiteral("analysisDock")))
+        dock->show();
+    QTest::qWait(50);
+
+    QStringList texts;
+    for (QAction *action : window.menuBar()->actions())
+        texts << action->text();
+    for (QLabel *label : decision->findChildren<QLabel *>()) {
+        if (label->isVisibleTo(decision))
+            texts << label->text();
+    }
+    for (QLineEdit *edit : decision->findChildren<QLineEdit *>()) {
+        if (edit->isVisibleTo(decision))
+            texts << edit->text();
+    }
+
+    NewDialog newDialog(&window);
+    newDialog.show();
+    DescriptionDialog description(QStringLiteral("C1 O1"), QString(), &window);
+    description.show();
+    AboutDialog about(&window);
+    about.show();
+    for (QWidget *dialog : QList<QWidget *> {&newDialog, &description, &about}) {
+        if (!QTest::qWaitForWindowExposed(dialog))
+            return 1;
+    }
+    texts << newDialog.windowTitle();
+    for (QLabel *label : newDialog.findChildren<QLabel *>())
+        texts << label->text();
+    for (QLineEdit *edit : newDialog.findChildren<QLineEdit *>())
+        texts << edit->text();
+    QDialogButtonBox cancel(QDialogButtonBox::Cancel);
+    texts << cancel.button(QDialogButtonBox::Cancel)->text();
+    std::printf("texts:%s\n", qUtf8Printable(texts.join(QLatin1Char('|'))));
+    // The dialogs' sizes, and the room the dock asks for: a longer text of
+    // ours must not make them grow. The dialogs fit themselves to what they
+    // hold, and Qt's own translated buttons may be wider than "Cancel": what
+    // counts there is the width that the rest of the dialog needs.
+    QStringList sizes;
+    for (QWidget *dialog : QList<QWidget *> {&newDialog, &description, &about}) {
+        int width = dialog->width();
+        if (dialog->findChild<QDialogButtonBox *>() && dialog->layout()) {
+            width = 0;
+            for (QWidget *part : dialog->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (part->isVisible() && !qobject_cast<QDialogButtonBox *>(part))
+                    width = qMax(width, part->sizeHint().width());
+            }
+            const QMargins margins = dialog->layout()->contentsMargins();
+            width += margins.left() + margins.right();
+        }
+        sizes << QStringLiteral("%1=%2x%3").arg(dialog->objectName()).arg(width).arg(dialog->height());
+    }
+    if (auto *dock = window.findChild<QDockWidget *>(QStringLiteral("analysisDock")))
+        sizes << QStringLiteral("dock=%1x%2")
+                         .arg(dock->minimumSizeHint().width())
+                         .arg(dock->minimumSizeHint().height());
+    std::printf("sizes:%s\n", qUtf8Printable(sizes.join(QLatin1Char('|'))));
+
+    QStringList faults;
+    faults << clippedTexts(&window) << clippedTexts(&newDialog) << clippedTexts(&description)
+           << clippedTexts(&about) << sharedMnemonics(&window);
+    for (const QString &fault : faults)
+        std::printf("fault: %s\n", qUtf8Printable(fault));
+
+    save(&window, folder, QStringLiteral("window"));
+    save(&newDialog, folder, QStringLiteral("new"));
+    save(&description, folder, QStringLiteral("description"));
+    save(&about, folder, QStringLiteral("about"));
+    if (auto *dock = window.findChild<QDockWidget *>(QStringLiteral("analysisDock")))
+        save(dock, folder, QStringLiteral("dock"));
+    return 0;
+}
+
+QProcessEnvironment languageEnvironment(const QString &language, const QString &lang)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "QT_SCALE_FACTOR"})
+        environment.remove(QLatin1String(name));
+    if (!language.isEmpty())
+        environment.insert(QStringLiteral("LANGUAGE"), language);
+    environment.insert(QStringLiteral("LANG"), lang);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return environment;
+}
+
+struct ChildResult
+{
+    QStringList texts;
+    QStringList sizes;
+    QStringList faults;
+};
+
+ChildResult runChild(const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QCoreApplication::applicationFilePath(), {QLatin1String(ChildArgument)});
+    ChildResult result;
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        result.faults << QStringLiteral("the child failed: %1")
+                                 .arg(QString::fromLocal8Bit(process.readAllStandardError()));
+        return result;
+    }
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("texts:")))
+            result.texts = line.mid(6).split(QLatin1Char('|'));
+        else if (line.startsWith(QLatin1String("sizes:")))
+            result.sizes = line.mid(6).split(QLatin1Char('|'));
+        else if (line.startsWith(QLatin1String("fault: ")))
+            result.faults << line.mid(7);
+    }
+    return result;
+}
+
+} // namespace
+
+void tst_Translations::chosenLanguage_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("German") << QStringList {QStringLiteral("de-DE")} << "de";
+    QTest::newRow("Swiss French") << QStringList {QStringLiteral("fr-CH"), QStringLiteral("fr")} << "fr";
+    QTest::newRow("Mexican Spanish") << QStringList {QStringLiteral("es-MX")} << "es";
+    QTest::newRow("English before German")
+            << QStringList {QStringLiteral("en-GB"), QStringLiteral("de")} << "";
+    QTest::newRow("C") << QStringList {QStringLiteral("C")} << "";
+    QTest::newRow("POSIX") << QStringList {QStringLiteral("POSIX")} << "";
+    QTest::newRow("untranslated, then French")
+            << QStringList {QStringLiteral("it-IT"), QStringLiteral("fr-FR")} << "fr";
+    QTest::newRow("untranslated only") << QStringList {QStringLiteral("it-IT"), QStringLiteral("ja")} << "";
+    QTest::newRow("nothing") << QStringList() << "";
+}
+
+void tst_Translations::chosenLanguage()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, expected);
+    QCOMPARE(translationLanguage(uiLanguages), expected);
+}
+
+void tst_Translations::textsFitAndMenusHaveDistinctMnemonics_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("scale");
+
+    for (const char *scale : {"1", "2"}) {
+        for (const char *language : {"de", "fr", "es", ""}) {
+            const QString name = QStringLiteral("%1 at %2x").arg(*language ? language : "C", scale);
+            const QString lang = *language ? QStringLiteral("%1.UTF-8").arg(language) : QStringLiteral("C");
+            QTest::newRow(qPrintable(name)) << language << lang << scale;
+        }
+    }
+}
+
+// Screenshots of each case go to PALVENOR_SCREENSHOTS when it names a folder.
+void tst_Translations::textsFitAndMenusHaveDistinctMnemonics()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, lang);
+    QFETCH(QString, scale);
+
+    QProcessEnvironment environment = languageEnvironment(language, lang);
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
+    const QString shots = qEnvironmentVariable("PALVENOR_SCREENSHOTS");
+    if (!shots.isEmpty()) {
+        const QString folder = QDir(shots).filePath(
+                QStringLiteral("%1-%2x").arg(language.isEmpty() ? QStringLiteral("C") : language, scale));
+        QDir().mkpath(folder);
+        environment.insert(QStringLiteral("PALVENOR_SCREENSHOTS"), folder);
+    }
+    const ChildResult result = runChild(environment);
+    QVERIFY2(result.faults.isEmpty(), qPrintable(result.faults.join(QLatin1Char('\n'))));
+    QVERIFY(!result.texts.isEmpty());
+
+    // No dialog larger than in English, nor a dock that asks for more room.
+    QProcessEnvironment english = languageEnvironment(QString(), QStringLiteral("C"));
+    english.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
+    const ChildResult designed = runChild(english);
+    QCOMPARE(result.sizes.size(), designed.sizes.size());
+    for (int i = 0; i < result.sizes.size(); ++i) {
+        const QString name = result.sizes.at(i).section(QLatin1Char('='), 0, 0);
+        const QStringList size = result.sizes.at(i).section(QLatin1Char('='), 1).split(QLatin1Char('x'));
+        const QStringList limit = designed.sizes.at(i).section(QLatin1Char('='), 1).split(QLatin1Char('x'));
+        QVERIFY2(size.at(0).toInt() <= limit.at(0).toInt() && size.at(1).toInt() <= limit.at(1).toInt(),
+                 qPrintable(QStringLiteral("%1 is %2, in English %3")
+                                    .arg(name, result.sizes.at(i), designed.sizes.at(i))));
+    }
+}
+
+void tst_Translations::englishTextsAsDesigned_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("lang");
+
+    QTest::newRow("C locale") << ""
+                              << "C";
+    QTest::newRow("POSIX locale") << ""
+                                  << "POSIX";
+    QTest::newRow("English") << "en_GB"
+                             << "en_GB.UTF-8";
+    QTest::newRow("a language without a translation") << "it"
+                                                      << "it_IT.UTF-8";
+}
+
+void tst_Translations::englishTextsAsDesigned()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, lang);
+
+    const ChildResult result = runChild(languageEnvironment(language, lang));
+    QVERIFY2(result.faults.isEmpty(), qPrintable(result.faults.join(QLatin1Char('\n'))));
+    const QStringList designed = {QStringLiteral("&File"),
+                                  QStringLiteral("&Decision"),
+                                  QStringLiteral("&Help"),
+                                  QStringLiteral("Criteria"),
+                                  QStringLiteral("Option"),
+                                  QStringLiteral("Low"),
+                                  QStringLiteral("Importance"),
+                                  QStringLiteral("High"),
+                                  QStringLiteral("Criateria 3"),
+                                  QStringLiteral("New project"),
+                                  QStringLiteral("Please specify name:"),
+                                  QStringLiteral("New decision"),
+                                  QStringLiteral("Cancel")};
+    for (const QString &text : designed)
+        QVERIFY2(result.texts.contains(text),
+                 qPrintable(text + QLatin1String(" in ") + result.texts.join(QLatin1Char('|'))));
+}
+
+void tst_Translations::translatedTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("qtCancel");
+
+    // LANGUAGE alone chooses, as gettext programs do, also under LANG=C.
+    QTest::newRow("de") << "de"
+                        << "C.UTF-8"
+                        << QStringList {QStringLiteral("&Datei"),        QStringLiteral("&Entscheidung"),
+                                        QStringLiteral("&Hilfe"),        QStringLiteral("Kriterium 3"),
+                                        QStringLiteral("Neues Projekt"), QStringLiteral("Namen angeben:")}
+                        << "Abbrechen";
+    QTest::newRow("fr") << ""
+                        << "fr_FR.UTF-8"
+                        << QStringList {QStringLiteral("&Fichier"), QStringLiteral("&Décision"),
+                                        QStringLiteral("A&ide"), QStringLiteral("Critère 3"),
+                                        QStringLiteral("Nouveau projet")}
+                        << "Annuler";
+    QTest::newRow("es") << "es_MX:en"
+                        << "C"
+                        << QStringList {QStringLiteral("&Archivo"), QStringLiteral("&Decisión"),
+                                        QStringLiteral("A&yuda"), QStringLiteral("Criterio 3"),
+                                        QStringLiteral("Nuevo proyecto")}
+                        << "Cancelar";
+}
+
+void tst_Translations::translatedTexts()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, lang);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, qtCancel);
+
+    const ChildResult result = runChild(languageEnvironment(language, lang));
+    QVERIFY2(result.faults.isEmpty(), qPrintable(result.faults.join(QLatin1Char('\n'))));
+    for (const QString &text : expected)
+        QVERIFY2(result.texts.contains(text),
+                 qPrintable(text + QLatin1String(" in ") + result.texts.join(QLatin1Char('|'))));
+        // Qt's own buttons follow when the Qt installation has its translations.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#else
+    const QString qtFolder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+#endif
+    const QString code = QString::fromLatin1(QTest::currentDataTag());
+    if (QFile::exists(QDir(qtFolder).filePath(QStringLiteral("qtbase_%1.qm").arg(code))))
+        QVERIFY2(result.texts.contains(qtCancel), qPrintable(result.texts.join(QLatin1Char('|'))));
+    else
+        qInfo("No Qt translations in %s: Qt's buttons stay English", qPrintable(qtFolder));
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc > 1 && std::strcmp(argv[1], ChildArgument) == 0) {
+        Q_INIT_RESOURCE(palvenor);
+        return child(argc, argv);
+    }
+    QCoreApplication application(argc, argv);
+    tst_Translations test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_translations.moc"
