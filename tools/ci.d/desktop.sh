@@ -23,7 +23,7 @@ fail() {
 major="$(sed -n 's/^PALVENOR_QT_MAJOR:[A-Z]*=//p' "$build/CMakeCache.txt" 2>/dev/null || true)"
 [ "$major" = 5 ] || fail "$build is not a Qt 5 build (PALVENOR_QT_MAJOR is '$major'); the package stays on Qt 5"
 [ -f "$build/CPackConfig.cmake" ] || fail "$build has no CPackConfig.cmake; configure and build it first"
-buildinfo="$build/src/buildinfo.h"
+buildinfo="$build/src/core/buildinfo.h"
 [ -f "$buildinfo" ] || fail "$buildinfo is missing"
 
 # The values the About box shows, so the files below can be held against them.
