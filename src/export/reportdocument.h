@@ -2,6 +2,7 @@
 #define REPORTDOCUMENT_H
 
 #include "decisionanalysis.h"
+#include "decisionconfidence.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -57,6 +58,7 @@ private:
 
     DecisionSnapshot m_decision;
     DecisionAnalysis m_analysis;
+    DecisionConfidence m_confidence;
     QDateTime m_created;
 };
 
