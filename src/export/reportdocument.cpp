@@ -194,7 +194,8 @@ QString ReportDocument::verdictSection(Flavour flavour) const
     html += QLatin1String("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
                           "style=\"border-collapse: collapse\">\n<thead><tr><th>") +
             tr("Rank") + QLatin1String("</th><th>") + tr("Option") + QLatin1String("</th><th>") +
-            tr("Score") + QLatin1String("</th><th>") + tr("Confidence") + QLatin1String("</th></tr></thead>\n");
+            tr("Score") + QLatin1String("</th><th>") + tr("Confidence") +
+            QLatin1String("</th></tr></thead>\n");
     for (const int o : qAsConst(order)) {
         const DecisionAnalysis::Option &option = m_analysis.options.at(o);
         html += QLatin1String("<tr><td class=\"number\" align=\"center\">") + QString::number(option.rank) +

@@ -33,8 +33,8 @@
 #include <QStyleOptionSlider>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -767,12 +767,13 @@ void TestLiveAnalysis::toolTips_data()
 
     const QString laptop = QStringLiteral("new-laptop.xml");
     const QString tie = QStringLiteral("tie-and-dominated.xml");
-    const QString howSure = QStringLiteral(" of the tables where each rating and importance may be one step off.");
+    const QString howSure =
+            QStringLiteral(" of the tables where each rating and importance may be one step off.");
     QTest::newRow("best option") << laptop << "option" << -1 << 0
                                  << QStringList {QStringLiteral("\u2068Model A\u2069: score 18, rank 1 of 2"),
                                                  QStringLiteral("Best; leads the next option by 18."),
-                                                 QStringLiteral("\u2068Model A\u2069 is best in 98 %")
-                                                         + howSure};
+                                                 QStringLiteral("\u2068Model A\u2069 is best in 98 %") +
+                                                         howSure};
     QTest::newRow("option behind")
             << laptop << "option" << -1 << 1
             << QStringList {QStringLiteral("\u2068Model B\u2069: score 0, rank 2 of 2"),
@@ -781,7 +782,8 @@ void TestLiveAnalysis::toolTips_data()
     QTest::newRow("tied option") << tie << "option" << -1 << 1
                                  << QStringList {QStringLiteral("\u2068Beta\u2069: score 8, rank 1 of 3"),
                                                  QStringLiteral("Tied for best with \u2068Alpha\u2069."),
-                                                 QStringLiteral("\u2068Beta\u2069 is best in 45 %") + howSure};
+                                                 QStringLiteral("\u2068Beta\u2069 is best in 45 %") +
+                                                         howSure};
     QTest::newRow("dominated option")
             << tie << "option" << -1 << 2
             << QStringList {
@@ -904,7 +906,12 @@ void TestLiveAnalysis::confidenceComesWithoutBlocking()
     for (int i = 0; i < ranking->topLevelItemCount(); ++i) {
         const QString text = ranking->topLevelItem(i)->text(3);
         QVERIFY2(text.endsWith(QLatin1String(" %")), qPrintable(text));
-        const int o = ranking->topLevelItem(i)->text(0).section(QLatin1Char(' '), -1).remove(QChar(0x2069)).toInt() - 1;
+        int o = 0;
+        while (o < 50 &&
+               !ranking->topLevelItem(i)->text(0).endsWith(
+                       QStringLiteral("\u2068Option %1\u2069").arg(o + 1)))
+            ++o;
+        QVERIFY(o < 50);
         QCOMPARE(text, AnalysisReport::percentage(expected.confidence.at(o)));
         shown += expected.confidence.at(o);
     }
@@ -916,13 +923,15 @@ void TestLiveAnalysis::verdictTipSaysHowSure_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QStringList>("sentences");
     QTest::newRow("one best") << QStringLiteral("new-laptop.xml")
-                              << QStringList {QStringLiteral("\u2068Model A\u2069 is best in 98 % of the tables "
-                                                             "where each rating and importance may be one step off.")};
+                              << QStringList {QStringLiteral(
+                                         "\u2068Model A\u2069 is best in 98 % of the tables "
+                                         "where each rating and importance may be one step off.")};
     QTest::newRow("tie") << QStringLiteral("tie-and-dominated.xml")
-                         << QStringList {QStringLiteral("\u2068Alpha\u2069 is best in 43 % of the tables where "
-                                                        "each rating and importance may be one step off."),
-                                         QStringLiteral("\u2068Beta\u2069 is best in 45 % of the tables where "
-                                                        "each rating and importance may be one step off.")};
+                         << QStringList {
+                                    QStringLiteral("\u2068Alpha\u2069 is best in 43 % of the tables where "
+                                                   "each rating and importance may be one step off."),
+                                    QStringLiteral("\u2068Beta\u2069 is best in 45 % of the tables where "
+                                                   "each rating and importance may be one step off.")};
 }
 
 // The verdict's own text stays as it is; its tooltip says how sure it is
@@ -945,7 +954,8 @@ void TestLiveAnalysis::verdictTipSaysHowSure()
     const int value = slider->value();
     slider->setValue(value == 1 ? 2 : 1);
     live(window)->refresh();
-    QCOMPARE(verdict(window)->toolTip(), general + QStringLiteral("\nHow sure this is: still being worked out."));
+    QCOMPARE(verdict(window)->toolTip(),
+             general + QStringLiteral("\nHow sure this is: still being worked out."));
     slider->setValue(value);
     QTRY_COMPARE(verdict(window)->toolTip(), tip);
     QCOMPARE(verdict(window)->text(), text);

@@ -1,9 +1,9 @@
 #include "clipboardtable.h"
 #include "csvwriter.h"
+#include "decisionreader.h"
 #include "decisiontable.h"
 #include "exportfile.h"
 #include "exportfixture.h"
-#include "decisionreader.h"
 #include "reportdocument.h"
 #include "scalecolour.h"
 #include "testsupport.h"
@@ -334,7 +334,8 @@ void TestExport::reportsSayHowSure()
 {
     DecisionSnapshot decision;
     QString reason;
-    QVERIFY2(DecisionReader::snapshotFromFile(fixturePath(QStringLiteral("new-laptop.xml")), &decision, &reason),
+    QVERIFY2(DecisionReader::snapshotFromFile(fixturePath(QStringLiteral("new-laptop.xml")), &decision,
+                                              &reason),
              qPrintable(reason));
     const ReportDocument report(decision);
     const QString note = QStringLiteral("Confidence: how often an option is best when each rating and "
@@ -344,12 +345,15 @@ void TestExport::reportsSayHowSure()
     QVERIFY(writeBytes(htmlPath, report.toHtml().toUtf8()));
     const Rows rows = pythonRows(QLatin1String(ReadHtmlTable), htmlPath);
     QVERIFY(rows.size() > 3);
-    QCOMPARE(rows.at(0), (QStringList {QStringLiteral("Rank"), QStringLiteral("Option"), QStringLiteral("Score"),
-                                       QStringLiteral("Confidence")}));
-    QCOMPARE(rows.at(1), (QStringList {QStringLiteral("1"), QStringLiteral("Model A"), QStringLiteral("18"),
-                                       QStringLiteral("98 %")}));
-    QCOMPARE(rows.at(2), (QStringList {QStringLiteral("2"), QStringLiteral("Model B"), QStringLiteral("0"),
-                                       QStringLiteral("2 %")}));
+    QCOMPARE(rows.at(0),
+             (QStringList {QStringLiteral("Rank"), QStringLiteral("Option"), QStringLiteral("Score"),
+                           QStringLiteral("Confidence")}));
+    QCOMPARE(rows.at(1),
+             (QStringList {QStringLiteral("1"), QStringLiteral("Model A"), QStringLiteral("18"),
+                           QStringLiteral("98 %")}));
+    QCOMPARE(rows.at(2),
+             (QStringList {QStringLiteral("2"), QStringLiteral("Model B"), QStringLiteral("0"),
+                           QStringLiteral("2 %")}));
     QVERIFY(pythonRows(QLatin1String(ReadHtmlText), htmlPath).value(0).value(0).contains(note));
 
     const QString pdfPath = m_dir.filePath(QStringLiteral("sure.pdf"));
@@ -358,9 +362,10 @@ void TestExport::reportsSayHowSure()
     QVERIFY2(text.contains(note), qPrintable(text.left(600)));
     // pdftotext guesses the spaces between words from their distance.
     const QString words = QString(text).remove(QLatin1Char(' '));
-    for (const QString &expected : {QStringLiteral("RankOptionScoreConfidence"), QStringLiteral("1ModelA1898%"),
-                                    QStringLiteral("2ModelB02%")})
-        QVERIFY2(words.contains(expected), qPrintable(expected + QStringLiteral("\nnot in\n") + text.left(600)));
+    for (const QString &expected : {QStringLiteral("RankOptionScoreConfidence"),
+                                    QStringLiteral("1ModelA1898%"), QStringLiteral("2ModelB02%")})
+        QVERIFY2(words.contains(expected),
+                 qPrintable(expected + QStringLiteral("\nnot in\n") + text.left(600)));
 }
 
 void TestExport::pdfReportHasTheTextOfEveryPart()

@@ -91,10 +91,10 @@ void TestReport::jsonOfExample()
     QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
     const QJsonObject report = document.object();
     QCOMPARE(keysOf(report),
-             (QStringList {QStringLiteral("best"), QStringLiteral("cells"), QStringLiteral("confidence_exact"),
-                           QStringLiteral("confidence_margin"), QStringLiteral("confidence_samples"),
-                           QStringLiteral("criteria"), QStringLiteral("margin"), QStringLiteral("options"),
-                           QStringLiteral("title")}));
+             (QStringList {QStringLiteral("best"), QStringLiteral("cells"),
+                           QStringLiteral("confidence_exact"), QStringLiteral("confidence_margin"),
+                           QStringLiteral("confidence_samples"), QStringLiteral("criteria"),
+                           QStringLiteral("margin"), QStringLiteral("options"), QStringLiteral("title")}));
     QCOMPARE(report.value(QLatin1String("title")).toString(), QStringLiteral("New laptop"));
     QCOMPARE(report.value(QLatin1String("best")).toArray(), ints({0}));
     QCOMPARE(report.value(QLatin1String("margin")).toInt(), 18);
@@ -118,8 +118,8 @@ void TestReport::jsonOfExample()
     QCOMPARE(options.size(), 2);
     const QJsonObject modelB = options.at(1).toObject();
     QCOMPARE(keysOf(modelB),
-             (QStringList {QStringLiteral("confidence"), QStringLiteral("dominated_by"), QStringLiteral("rank"),
-                           QStringLiteral("score"), QStringLiteral("title")}));
+             (QStringList {QStringLiteral("confidence"), QStringLiteral("dominated_by"),
+                           QStringLiteral("rank"), QStringLiteral("score"), QStringLiteral("title")}));
     QCOMPARE(modelB.value(QLatin1String("title")).toString(), QStringLiteral("Model B"));
     QCOMPARE(modelB.value(QLatin1String("score")).toInt(), 0);
     QCOMPARE(modelB.value(QLatin1String("rank")).toInt(), 2);
@@ -239,8 +239,10 @@ void TestReport::textOfExample()
           space + iso("Weight") + QStringLiteral("  2  1..4"),
           space + iso("Model A") + QStringLiteral("  18  1  98 %"),
           space + iso("Model B") + QStringLiteral("   0  2   2 %"),
-          space + QStringLiteral("Confidence: how often an option is best when each rating and importance may "
-                                 "be one step off, counted over every such table."),
+          space +
+                  QStringLiteral(
+                          "Confidence: how often an option is best when each rating and importance may "
+                          "be one step off, counted over every such table."),
           QStringLiteral("Best: ") + iso("Model A") + QStringLiteral(" by 18"),
           space + iso("Price") + QStringLiteral("   ") + iso("Model A") + QStringLiteral("   4   20  at 0"),
           space + iso("Weight") + space + iso("Model B") + QStringLiteral("   5   10  none")}) {
@@ -265,32 +267,37 @@ void TestReport::sampledFigures()
     const Run json = runReport({QStringLiteral("--format=json"), path});
     QCOMPARE(json.status, 0);
     QProcess check;
-    check.start(python, {QStringLiteral("-c"),
-                         QStringLiteral("import json, sys\n"
-                                        "r = json.load(sys.stdin)\n"
-                                        "assert r['confidence_exact'] is False\n"
-                                        "assert 0 < r['confidence_margin'] <= 0.01, r['confidence_margin']\n"
-                                        "assert r['confidence_samples'] >= 1000, r['confidence_samples']\n"
-                                        "shares = [o['confidence'] for o in r['options']]\n"
-                                        "assert all(0 <= s <= 1 for s in shares), shares\n"
-                                        "assert abs(sum(shares) - 1) < 1e-9, sum(shares)\n"
-                                        "print(r['confidence_samples'])\n")});
+    check.start(python,
+                {QStringLiteral("-c"),
+                 QStringLiteral("import json, sys\n"
+                                "r = json.load(sys.stdin)\n"
+                                "assert r['confidence_exact'] is False\n"
+                                "assert 0 < r['confidence_margin'] <= 0.01, r['confidence_margin']\n"
+                                "assert r['confidence_samples'] >= 1000, r['confidence_samples']\n"
+                                "shares = [o['confidence'] for o in r['options']]\n"
+                                "assert all(0 <= s <= 1 for s in shares), shares\n"
+                                "assert abs(sum(shares) - 1) < 1e-9, sum(shares)\n"
+                                "print(r['confidence_samples'])\n")});
     check.write(json.out);
     check.closeWriteChannel();
     QVERIFY(check.waitForFinished(60000));
     QVERIFY2(check.exitCode() == 0, check.readAllStandardError().constData());
     QCOMPARE(check.readAllStandardOutput().trimmed().toInt(), expected.samples);
-    const QJsonArray options = QJsonDocument::fromJson(json.out).object().value(QLatin1String("options")).toArray();
+    const QJsonArray options =
+            QJsonDocument::fromJson(json.out).object().value(QLatin1String("options")).toArray();
     for (int o = 0; o < options.size(); ++o)
-        QCOMPARE(options.at(o).toObject().value(QLatin1String("confidence")).toDouble(), expected.confidence.at(o));
+        QCOMPARE(options.at(o).toObject().value(QLatin1String("confidence")).toDouble(),
+                 expected.confidence.at(o));
 
     const Run text = runReport({path});
     QCOMPARE(text.status, 0);
-    const QString note = QStringLiteral("estimated from %1 sampled tables to within %2 percentage points (95 %).")
-                                 .arg(expected.samples)
-                                 .arg(expected.margin * 100, 0, 'f', 1);
+    const QString note =
+            QStringLiteral("estimated from %1 sampled tables to within %2 percentage points (95 %).")
+                    .arg(expected.samples)
+                    .arg(expected.margin * 100, 0, 'f', 1);
     QVERIFY2(QString::fromUtf8(text.out).contains(note), text.out.constData());
-    QVERIFY(QString::fromUtf8(text.out).contains(QStringLiteral("Options (score, rank, confidence, dominated by):")));
+    QVERIFY(QString::fromUtf8(text.out).contains(
+            QStringLiteral("Options (score, rank, confidence, dominated by):")));
 }
 
 void TestReport::outputFile()
