@@ -239,6 +239,8 @@ int runDriver(const BenchOptions &options)
             {QStringLiteral("edit until the dock shows confidence, ms"), "confidence_shown_ms",
              QStringLiteral("20x20 <= 100, 100x100 <= 1000"),
              within("confidence_shown_ms", {{20, 100}, {100, 1000}})},
+            {QStringLiteral("of which showing the confidence, ms"), "confidence_display_ms", QString(),
+             QString()},
             {QStringLiteral("importance drag step, dock shown, ms"), "drag_step_ms",
              QStringLiteral("50x50 < 16"), within("drag_step_ms", {{50, 16}})},
             {QStringLiteral("confidence, request to figures, ms"), "confidence_ms",

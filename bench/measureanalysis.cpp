@@ -87,22 +87,31 @@ int measureAnalysis(const QString &path)
     auto *ranking = live->dock()->findChild<QTreeWidget *>(QStringLiteral("analysis_ranking"));
     QVector<double> shown;
     QVector<double> editCost;
+    QVector<double> displayCost;
     for (int i = 0; i < 11; ++i) {
         QElapsedTimer timer;
         timer.start();
         const double before = threadMs();
         cell->setValue(i % 2 ? -5 : 5);
         QEventLoop loop;
-        while (!live->confidence() && timer.elapsed() < 30000)
+        double arrival = before;
+        while (!live->confidence() && timer.elapsed() < 30000) {
+            arrival = threadMs();
             loop.processEvents(QEventLoop::WaitForMoreEvents);
+        }
         if (!live->confidence() || ranking->topLevelItem(0)->text(3) == QStringLiteral("\u2026"))
             return fail(QStringLiteral("the dock never showed the confidence"));
         settle(watch);
-        editCost.append(threadMs() - before);
+        const double after = threadMs();
+        editCost.append(after - before);
+        // The pass of the event loop that brought the figures, and the
+        // painting after it.
+        displayCost.append(after - arrival);
         shown.append(elapsedMs(timer));
     }
     report("confidence_shown_ms", median(shown));
     report("edit_thread_ms", median(editCost));
+    report("confidence_display_ms", median(displayCost));
 
     QSlider *slider = decision->criteria().first()->findChild<QSlider *>(QStringLiteral("slider"));
     slider->setValue(1);
