@@ -43,14 +43,14 @@ QString tr(const char *text, int n = -1)
     return QCoreApplication::translate("LiveAnalysis", text, nullptr, n);
 }
 
-// Every text below takes its numbers and names in one arg() call: a name
-// may itself hold "%1" or "%2", which a second call would replace.
 // Said while the figures are on their way.
 QString confidencePending()
 {
     return tr("How sure this is: still being worked out.");
 }
 
+// Every text below takes its numbers and names in one arg() call: a name
+// may itself hold "%1" or "%2", which a second call would replace.
 QString optionTip(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis,
                   const std::optional<DecisionConfidence> &confidence, int o)
 {
@@ -228,8 +228,8 @@ void LiveAnalysis::refresh()
         return;
     m_pending = false;
     TabElement *decision = m_decision;
-    // A file being read is analysed once it is complete.
     m_confidence.reset();
+    // A file being read is analysed once it is complete.
     if (!decision || decision->isLoading()) {
         m_snapshot = DecisionSnapshot();
         m_analysis = DecisionAnalysis();
