@@ -103,15 +103,21 @@ QString confidenceSentence(const DecisionSnapshot &snapshot, int option, double 
             .arg(isolated(snapshot.options.at(option).title), percentage(share));
 }
 
+QString confidenceMethod(const DecisionConfidence &confidence)
+{
+    if (confidence.exact)
+        return tr("Counted over every such table.");
+    return tr("Estimated from %1 sampled tables, to within %2 percentage points (95 %).")
+            .arg(QString::number(confidence.samples), QString::number(confidence.margin * 100, 'f', 1));
+}
+
 QString confidenceNote(const DecisionConfidence &confidence)
 {
-    if (confidence.exact) {
-        return tr("Confidence: how often an option is best when each rating and importance may be one "
-                  "step off, counted over every such table.");
-    }
-    return tr("Confidence: how often an option is best when each rating and importance may be one "
-              "step off, estimated from %1 sampled tables to within %2 percentage points (95 %).")
-            .arg(QString::number(confidence.samples), QString::number(confidence.margin * 100, 'f', 1));
+    // Two short lines rather than one long one: a page breaks a long line
+    // where its device's font metrics say, a printer elsewhere than a PDF.
+    return tr("Confidence: how often an option is best when each rating and importance may be one step "
+              "off.") +
+            QLatin1Char('\n') + confidenceMethod(confidence);
 }
 
 QString text(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis,
@@ -149,8 +155,10 @@ QString text(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis,
         rows.append(row);
     }
     out += confidence ? table(rows, {1, 2, 3}) : table(rows, {1, 2});
-    if (confidence && !snapshot.options.isEmpty())
-        out += QStringLiteral("  ") + confidenceNote(*confidence) + QLatin1Char('\n');
+    if (confidence && !snapshot.options.isEmpty()) {
+        for (const QString &line : confidenceNote(*confidence).split(QLatin1Char('\n')))
+            out += QStringLiteral("  ") + line + QLatin1Char('\n');
+    }
 
     const QString line = verdict(snapshot, analysis);
     out += QLatin1Char('\n') + (line.isEmpty() ? tr("Nothing to compare.") : line) + QLatin1Char('\n');

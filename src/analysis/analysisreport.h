@@ -31,8 +31,9 @@ QString percentage(double share);
 // may be one step off." The name is isolated.
 QString confidenceSentence(const DecisionSnapshot &snapshot, int option, double share);
 
-// What the confidence figures mean and whether they are exact or estimated
-// (with their margin), in one sentence.
+// Whether the confidence figures are exact or estimated, with their margin.
+QString confidenceMethod(const DecisionConfidence &confidence);
+// What the confidence figures mean, then confidenceMethod(), on two lines.
 QString confidenceNote(const DecisionConfidence &confidence);
 
 // Criteria, options, the verdict and every rating cell, in aligned columns;

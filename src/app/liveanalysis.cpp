@@ -95,11 +95,8 @@ QString verdictTip(const DecisionSnapshot &snapshot, const DecisionAnalysis &ana
     } else {
         for (int o : analysis.best)
             lines << AnalysisReport::confidenceSentence(snapshot, o, confidence->confidence.at(o));
-        if (!confidence->exact) {
-            lines << tr("Estimated from %1 sampled tables, to within %2 percentage points.")
-                             .arg(QString::number(confidence->samples),
-                                  QString::number(confidence->margin * 100, 'f', 1));
-        }
+        if (!confidence->exact)
+            lines << AnalysisReport::confidenceMethod(*confidence);
     }
     return lines.join(QLatin1Char('\n'));
 }

@@ -338,8 +338,9 @@ void TestExport::reportsSayHowSure()
                                               &reason),
              qPrintable(reason));
     const ReportDocument report(decision);
-    const QString note = QStringLiteral("Confidence: how often an option is best when each rating and "
-                                        "importance may be one step off, counted over every such table.");
+    const QStringList note {QStringLiteral("Confidence: how often an option is best when each rating and "
+                                           "importance may be one step off."),
+                            QStringLiteral("Counted over every such table.")};
 
     const QString htmlPath = m_dir.filePath(QStringLiteral("sure.html"));
     QVERIFY(writeBytes(htmlPath, report.toHtml().toUtf8()));
@@ -354,12 +355,16 @@ void TestExport::reportsSayHowSure()
     QCOMPARE(rows.at(2),
              (QStringList {QStringLiteral("2"), QStringLiteral("Model B"), QStringLiteral("0"),
                            QStringLiteral("2 %")}));
-    QVERIFY(pythonRows(QLatin1String(ReadHtmlText), htmlPath).value(0).value(0).contains(note));
+    const QString html = pythonRows(QLatin1String(ReadHtmlText), htmlPath).value(0).value(0);
+    for (const QString &sentence : note)
+        QVERIFY2(html.contains(sentence), qPrintable(sentence));
 
     const QString pdfPath = m_dir.filePath(QStringLiteral("sure.pdf"));
     QVERIFY(ExportFile::write(pdfPath, report.toPdf(QPageSize(QPageSize::A4))));
     const QString text = pdfText(pdfPath).simplified();
-    QVERIFY2(text.contains(note), qPrintable(text.left(600)));
+    for (const QString &sentence : note)
+        QVERIFY2(text.contains(sentence),
+                 qPrintable(sentence + QStringLiteral("\nnot in\n") + text.left(600)));
     // pdftotext guesses the spaces between words from their distance.
     const QString words = QString(text).remove(QLatin1Char(' '));
     for (const QString &expected : {QStringLiteral("RankOptionScoreConfidence"),

@@ -240,9 +240,9 @@ void TestReport::textOfExample()
           space + iso("Model A") + QStringLiteral("  18  1  98 %"),
           space + iso("Model B") + QStringLiteral("   0  2   2 %"),
           space +
-                  QStringLiteral(
-                          "Confidence: how often an option is best when each rating and importance may "
-                          "be one step off, counted over every such table."),
+                  QStringLiteral("Confidence: how often an option is best when each rating and importance "
+                                 "may be one step off."),
+          space + QStringLiteral("Counted over every such table."),
           QStringLiteral("Best: ") + iso("Model A") + QStringLiteral(" by 18"),
           space + iso("Price") + QStringLiteral("   ") + iso("Model A") + QStringLiteral("   4   20  at 0"),
           space + iso("Weight") + space + iso("Model B") + QStringLiteral("   5   10  none")}) {
@@ -292,7 +292,7 @@ void TestReport::sampledFigures()
     const Run text = runReport({path});
     QCOMPARE(text.status, 0);
     const QString note =
-            QStringLiteral("estimated from %1 sampled tables to within %2 percentage points (95 %).")
+            QStringLiteral("  Estimated from %1 sampled tables, to within %2 percentage points (95 %).\n")
                     .arg(expected.samples)
                     .arg(expected.margin * 100, 0, 'f', 1);
     QVERIFY2(QString::fromUtf8(text.out).contains(note), text.out.constData());
