@@ -16,6 +16,10 @@ class QWidget;
 // figure is handed to the driver.
 
 double elapsedMs(const QElapsedTimer &timer);
+// The processor time this thread has used, in ms (0 where it cannot be
+// told): what work costs the window's thread, whether or not a worker takes
+// the processor from it for a while on a busy machine.
+double threadMs();
 double median(QVector<double> values);
 // Resident memory of this process in KiB.
 qint64 residentKiB();

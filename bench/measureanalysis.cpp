@@ -12,10 +12,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMouseEvent>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTreeWidget>
 
 namespace {
 
@@ -77,6 +79,40 @@ int measureAnalysis(const QString &path)
         recompute.append(elapsedMs(timer));
     }
     report("analysis_ms", median(recompute));
+
+    // From an edit until the dock shows the confidence figures of the new
+    // table and the window is at rest again; and what all of that cost the
+    // window's thread, the request for the figures and their display
+    // included. Waiting blocks for events rather than polling, so that the
+    // thread's time is the work alone.
+    auto *ranking = live->dock()->findChild<QTreeWidget *>(QStringLiteral("analysis_ranking"));
+    QVector<double> shown;
+    QVector<double> editCost;
+    QVector<double> displayCost;
+    for (int i = 0; i < 11; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        const double before = threadMs();
+        cell->setValue(i % 2 ? -5 : 5);
+        QEventLoop loop;
+        double arrival = before;
+        while (!live->confidence() && timer.elapsed() < 30000) {
+            arrival = threadMs();
+            loop.processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        if (!live->confidence() || ranking->topLevelItem(0)->text(3) == QStringLiteral("\u2026"))
+            return fail(QStringLiteral("the dock never showed the confidence"));
+        settle(watch);
+        const double after = threadMs();
+        editCost.append(after - before);
+        // The pass of the event loop that brought the figures, and the
+        // painting after it.
+        displayCost.append(after - arrival);
+        shown.append(elapsedMs(timer));
+    }
+    report("confidence_shown_ms", median(shown));
+    report("edit_thread_ms", median(editCost));
+    report("confidence_display_ms", median(displayCost));
 
     QSlider *slider = decision->criteria().first()->findChild<QSlider *>(QStringLiteral("slider"));
     slider->setValue(1);

@@ -9,8 +9,6 @@
 #include <QObject>
 #include <QRandomGenerator>
 
-#include <ctime>
-
 namespace {
 
 DecisionSnapshot confidenceDecision(int criteria, int options, bool close)
@@ -29,20 +27,6 @@ DecisionSnapshot confidenceDecision(int criteria, int options, bool close)
         d.cellDescriptions.append(QVector<QString>(options));
     }
     return d;
-}
-
-// The processor time this thread has used, in ms: what a request costs the
-// window's thread, whether or not the worker's start takes the processor
-// from it for a while on a busy machine.
-double threadMs()
-{
-#ifdef Q_OS_LINUX
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-#else
-    return 0;
-#endif
 }
 
 } // namespace

@@ -39,10 +39,6 @@
         <translation>Abstand</translation>
     </message>
     <message>
-        <source>Options from best to worst. Gap: how far behind the best option, or the best option&apos;s lead over the next.</source>
-        <translation>Optionen von der besten zur schlechtesten. Abstand: wie weit hinter der besten Option, oder der Vorsprung der besten Option vor der nächsten.</translation>
-    </message>
-    <message>
         <source>Ranking</source>
         <translation>Rangfolge</translation>
     </message>
@@ -81,6 +77,18 @@
     <message>
         <source>Tie: %1</source>
         <translation>Gleichstand: %1</translation>
+    </message>
+    <message>
+        <source>Confidence</source>
+        <translation>Zuverlässigkeit</translation>
+    </message>
+    <message>
+        <source>Options from best to worst. Gap: how far behind the best option, or the best option&apos;s lead over the next. Confidence: how often the option is best when each rating and importance may be one step off.</source>
+        <translation>Optionen von der besten zur schlechtesten. Abstand: wie weit hinter der besten Option, oder der Vorsprung der besten Option vor der nächsten. Zuverlässigkeit: wie oft die Option die beste ist, wenn jede Bewertung und jedes Gewicht um eine Stufe abweichen kann.</translation>
+    </message>
+    <message>
+        <source>Still being worked out.</source>
+        <translation>Wird noch berechnet.</translation>
     </message>
 </context>
 <context>
@@ -132,6 +140,40 @@
     <message>
         <source>at %1</source>
         <translation>bei %1</translation>
+    </message>
+    <message>
+        <source>&lt;1 %</source>
+        <translation>&lt;1 %</translation>
+    </message>
+    <message>
+        <source>&gt;99 %</source>
+        <translation>&gt;99 %</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 is best in %2 of the tables where each rating and importance may be one step off.</source>
+        <translation>%1 ist in %2 der Tabellen die beste Option, in denen jede Bewertung und jedes Gewicht um eine Stufe abweichen kann.</translation>
+    </message>
+    <message>
+        <source>Counted over every such table.</source>
+        <translation>Über alle solchen Tabellen gezählt.</translation>
+    </message>
+    <message>
+        <source>Estimated from %1 sampled tables, to within %2 percentage points (95 %).</source>
+        <translation>Geschätzt aus %1 Stichproben-Tabellen, auf %2 Prozentpunkte genau (95 %).</translation>
+    </message>
+    <message>
+        <source>Confidence: how often an option is best when each rating and importance may be one step off.</source>
+        <translation>Zuverlässigkeit: wie oft eine Option die beste ist, wenn jede Bewertung und jedes Gewicht um eine Stufe abweichen kann.</translation>
+    </message>
+    <message>
+        <source>Options (score, rank, confidence, dominated by):
+</source>
+        <translation>Optionen (Punkte, Rang, Zuverlässigkeit, dominiert von):
+</translation>
     </message>
 </context>
 <context>
@@ -374,6 +416,10 @@
     <message>
         <source>Importances from %1 to %2 keep the best option.</source>
         <translation>Gewichte von %1 bis %2 halten die beste Option.</translation>
+    </message>
+    <message>
+        <source>How sure this is: still being worked out.</source>
+        <translation>Wie sicher das ist: wird noch berechnet.</translation>
     </message>
 </context>
 <context>
@@ -819,6 +865,10 @@
     <message>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Confidence</source>
+        <translation>Zuverlässigkeit</translation>
     </message>
 </context>
 <context>

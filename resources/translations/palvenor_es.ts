@@ -39,10 +39,6 @@
         <translation>Diferencia</translation>
     </message>
     <message>
-        <source>Options from best to worst. Gap: how far behind the best option, or the best option&apos;s lead over the next.</source>
-        <translation>Opciones de la mejor a la peor. Diferencia: cuánto queda por detrás de la mejor opción, o la ventaja de la mejor opción sobre la siguiente.</translation>
-    </message>
-    <message>
         <source>Ranking</source>
         <translation>Clasificación</translation>
     </message>
@@ -81,6 +77,18 @@
     <message>
         <source>Tie: %1</source>
         <translation>Empate: %1</translation>
+    </message>
+    <message>
+        <source>Confidence</source>
+        <translation>Confianza</translation>
+    </message>
+    <message>
+        <source>Options from best to worst. Gap: how far behind the best option, or the best option&apos;s lead over the next. Confidence: how often the option is best when each rating and importance may be one step off.</source>
+        <translation>Opciones de la mejor a la peor. Diferencia: cuánto queda por detrás de la mejor opción, o la ventaja de la mejor opción sobre la siguiente. Confianza: con qué frecuencia la opción es la mejor cuando cada valoración e importancia puede variar un paso.</translation>
+    </message>
+    <message>
+        <source>Still being worked out.</source>
+        <translation>Aún se está calculando.</translation>
     </message>
 </context>
 <context>
@@ -132,6 +140,40 @@
     <message>
         <source>at %1</source>
         <translation>con %1</translation>
+    </message>
+    <message>
+        <source>&lt;1 %</source>
+        <translation>&lt;1 %</translation>
+    </message>
+    <message>
+        <source>&gt;99 %</source>
+        <translation>&gt;99 %</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 is best in %2 of the tables where each rating and importance may be one step off.</source>
+        <translation>%1 es la mejor en el %2 de las tablas en que cada valoración e importancia puede variar un paso.</translation>
+    </message>
+    <message>
+        <source>Counted over every such table.</source>
+        <translation>Contado sobre todas esas tablas.</translation>
+    </message>
+    <message>
+        <source>Estimated from %1 sampled tables, to within %2 percentage points (95 %).</source>
+        <translation>Estimado a partir de %1 tablas de muestra, con un margen de %2 puntos porcentuales (95 %).</translation>
+    </message>
+    <message>
+        <source>Confidence: how often an option is best when each rating and importance may be one step off.</source>
+        <translation>Confianza: con qué frecuencia una opción es la mejor cuando cada valoración e importancia puede variar un paso.</translation>
+    </message>
+    <message>
+        <source>Options (score, rank, confidence, dominated by):
+</source>
+        <translation>Opciones (puntuación, rango, confianza, dominada por):
+</translation>
     </message>
 </context>
 <context>
@@ -374,6 +416,10 @@
     <message>
         <source>Importances from %1 to %2 keep the best option.</source>
         <translation>Las importancias de %1 a %2 mantienen la mejor opción.</translation>
+    </message>
+    <message>
+        <source>How sure this is: still being worked out.</source>
+        <translation>Grado de certeza: aún se está calculando.</translation>
     </message>
 </context>
 <context>
@@ -819,6 +865,10 @@
     <message>
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Confidence</source>
+        <translation>Confianza</translation>
     </message>
 </context>
 <context>

@@ -39,10 +39,6 @@
         <translation>Écart</translation>
     </message>
     <message>
-        <source>Options from best to worst. Gap: how far behind the best option, or the best option&apos;s lead over the next.</source>
-        <translation>Options de la meilleure à la moins bonne. Écart : le retard sur la meilleure option, ou l&apos;avance de la meilleure option sur la suivante.</translation>
-    </message>
-    <message>
         <source>Ranking</source>
         <translation>Classement</translation>
     </message>
@@ -81,6 +77,18 @@
     <message>
         <source>Tie: %1</source>
         <translation>Égalité : %1</translation>
+    </message>
+    <message>
+        <source>Confidence</source>
+        <translation>Confiance</translation>
+    </message>
+    <message>
+        <source>Options from best to worst. Gap: how far behind the best option, or the best option&apos;s lead over the next. Confidence: how often the option is best when each rating and importance may be one step off.</source>
+        <translation>Options de la meilleure à la moins bonne. Écart : le retard sur la meilleure option, ou l&apos;avance de la meilleure option sur la suivante. Confiance : combien de fois l&apos;option est la meilleure quand chaque note et chaque importance peut varier d&apos;un cran.</translation>
+    </message>
+    <message>
+        <source>Still being worked out.</source>
+        <translation>Calcul en cours.</translation>
     </message>
 </context>
 <context>
@@ -132,6 +140,40 @@
     <message>
         <source>at %1</source>
         <translation>à %1</translation>
+    </message>
+    <message>
+        <source>&lt;1 %</source>
+        <translation>&lt;1 %</translation>
+    </message>
+    <message>
+        <source>&gt;99 %</source>
+        <translation>&gt;99 %</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 is best in %2 of the tables where each rating and importance may be one step off.</source>
+        <translation>%1 est la meilleure dans %2 des tableaux où chaque note et chaque importance peut varier d&apos;un cran.</translation>
+    </message>
+    <message>
+        <source>Counted over every such table.</source>
+        <translation>Compté sur tous ces tableaux.</translation>
+    </message>
+    <message>
+        <source>Estimated from %1 sampled tables, to within %2 percentage points (95 %).</source>
+        <translation>Estimé sur %1 tableaux tirés au hasard, à %2 points de pourcentage près (95 %).</translation>
+    </message>
+    <message>
+        <source>Confidence: how often an option is best when each rating and importance may be one step off.</source>
+        <translation>Confiance : combien de fois une option est la meilleure quand chaque note et chaque importance peut varier d&apos;un cran.</translation>
+    </message>
+    <message>
+        <source>Options (score, rank, confidence, dominated by):
+</source>
+        <translation>Options (score, rang, confiance, dominée par) :
+</translation>
     </message>
 </context>
 <context>
@@ -374,6 +416,10 @@
     <message>
         <source>Importances from %1 to %2 keep the best option.</source>
         <translation>Les importances de %1 à %2 gardent la meilleure option.</translation>
+    </message>
+    <message>
+        <source>How sure this is: still being worked out.</source>
+        <translation>Degré de certitude : calcul en cours.</translation>
     </message>
 </context>
 <context>
@@ -819,6 +865,10 @@
     <message>
         <source>Page %1 of %2</source>
         <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Confidence</source>
+        <translation>Confiance</translation>
     </message>
 </context>
 <context>

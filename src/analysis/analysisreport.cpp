@@ -87,7 +87,43 @@ QString verdict(const DecisionSnapshot &snapshot, const DecisionAnalysis &analys
     return Texts::tr("Best: %1 by %2").arg(title, QString::number(*analysis.margin));
 }
 
-QString text(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis)
+QString percentage(double share)
+{
+    // Shares summed over many variations carry rounding errors of their own.
+    constexpr double Tiny = 1e-9;
+    const int percent = qRound(share * 100);
+    if (percent == 0 && share > Tiny)
+        return Texts::tr("<1 %");
+    if (percent == 100 && share < 1 - Tiny)
+        return Texts::tr(">99 %");
+    return Texts::tr("%1 %").arg(percent);
+}
+
+QString confidenceSentence(const DecisionSnapshot &snapshot, int option, double share)
+{
+    return Texts::tr("%1 is best in %2 of the tables where each rating and importance may be one step off.")
+            .arg(isolated(snapshot.options.at(option).title), percentage(share));
+}
+
+QString confidenceMethod(const DecisionConfidence &confidence)
+{
+    if (confidence.exact)
+        return Texts::tr("Counted over every such table.");
+    return Texts::tr("Estimated from %1 sampled tables, to within %2 percentage points (95 %).")
+            .arg(QString::number(confidence.samples), QString::number(confidence.margin * 100, 'f', 1));
+}
+
+QString confidenceNote(const DecisionConfidence &confidence)
+{
+    // Two short lines rather than one long one: a page breaks a long line
+    // where its device's font metrics say, a printer elsewhere than a PDF.
+    return Texts::tr("Confidence: how often an option is best when each rating and importance may be one step "
+              "off.") +
+            QLatin1Char('\n') + confidenceMethod(confidence);
+}
+
+QString text(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis,
+             const DecisionConfidence *confidence)
 {
     // Names are isolated in the tables too: a terminal that orders text by
     // direction would otherwise take the numbers after a right-to-left name
@@ -106,16 +142,26 @@ QString text(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis)
     }
     out += table(rows, {1});
 
-    out += QLatin1Char('\n') + Texts::tr("Options (score, rank, dominated by):\n");
+    out += QLatin1Char('\n') +
+            (confidence ? Texts::tr("Options (score, rank, confidence, dominated by):\n")
+                        : Texts::tr("Options (score, rank, dominated by):\n"));
     if (snapshot.options.isEmpty())
         out += QStringLiteral("  ") + Texts::tr("none") + QLatin1Char('\n');
     rows.clear();
     for (int o = 0; o < snapshot.options.size(); ++o) {
         const DecisionAnalysis::Option &option = analysis.options.at(o);
-        rows.append({isolated(snapshot.options.at(o).title), QString::number(option.score),
-                     QString::number(option.rank), optionTitles(snapshot, option.dominatedBy)});
+        QStringList row {isolated(snapshot.options.at(o).title), QString::number(option.score),
+                         QString::number(option.rank)};
+        if (confidence)
+            row << percentage(confidence->confidence.value(o));
+        row << optionTitles(snapshot, option.dominatedBy);
+        rows.append(row);
     }
-    out += table(rows, {1, 2});
+    out += confidence ? table(rows, {1, 2, 3}) : table(rows, {1, 2});
+    if (confidence && !snapshot.options.isEmpty()) {
+        for (const QString &line : confidenceNote(*confidence).split(QLatin1Char('\n')))
+            out += QStringLiteral("  ") + line + QLatin1Char('\n');
+    }
 
     const QString line = verdict(snapshot, analysis);
     out += QLatin1Char('\n') + (line.isEmpty() ? Texts::tr("Nothing to compare.") : line) + QLatin1Char('\n');
@@ -137,7 +183,8 @@ QString text(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis)
     return out;
 }
 
-QByteArray json(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis)
+QByteArray json(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis,
+                const DecisionConfidence *confidence)
 {
     QJsonArray criteria;
     for (int c = 0; c < snapshot.criteria.size(); ++c) {
@@ -152,12 +199,15 @@ QByteArray json(const DecisionSnapshot &snapshot, const DecisionAnalysis &analys
     QJsonArray options;
     for (int o = 0; o < snapshot.options.size(); ++o) {
         const DecisionAnalysis::Option &option = analysis.options.at(o);
-        options.append(QJsonObject {
+        QJsonObject object {
                 {QStringLiteral("title"), snapshot.options.at(o).title},
                 {QStringLiteral("score"), option.score},
                 {QStringLiteral("rank"), option.rank},
                 {QStringLiteral("dominated_by"), intArray(option.dominatedBy)},
-        });
+        };
+        if (confidence)
+            object.insert(QStringLiteral("confidence"), confidence->confidence.value(o));
+        options.append(object);
     }
     QJsonArray cells;
     for (int c = 0; c < analysis.cells.size(); ++c) {
@@ -172,7 +222,7 @@ QByteArray json(const DecisionSnapshot &snapshot, const DecisionAnalysis &analys
             });
         }
     }
-    const QJsonObject report {
+    QJsonObject report {
             {QStringLiteral("title"), snapshot.title},
             {QStringLiteral("criteria"), criteria},
             {QStringLiteral("options"), options},
@@ -180,6 +230,11 @@ QByteArray json(const DecisionSnapshot &snapshot, const DecisionAnalysis &analys
             {QStringLiteral("margin"), optionalInt(analysis.margin)},
             {QStringLiteral("cells"), cells},
     };
+    if (confidence) {
+        report.insert(QStringLiteral("confidence_exact"), confidence->exact);
+        report.insert(QStringLiteral("confidence_margin"), confidence->exact ? 0.0 : confidence->margin);
+        report.insert(QStringLiteral("confidence_samples"), confidence->exact ? 0 : confidence->samples);
+    }
     return QJsonDocument(report).toJson(QJsonDocument::Indented);
 }
 

@@ -2,6 +2,7 @@
 #define ANALYSISREPORT_H
 
 #include "decisionanalysis.h"
+#include "decisionconfidence.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,12 +23,30 @@ QString verdict(const DecisionSnapshot &snapshot, const DecisionAnalysis &analys
 // The titles of options, in the order given, each isolated, joined by ", ".
 QString optionTitles(const DecisionSnapshot &snapshot, const QVector<int> &options);
 
-// Criteria, options, the verdict and every rating cell, in aligned columns.
-QString text(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis);
+// A share of the win as a whole percentage: "87 %", and "<1 %" or ">99 %"
+// for a share that is not quite none or all but rounds to it.
+QString percentage(double share);
+
+// "Model A is best in 87 % of the tables where each rating and importance
+// may be one step off." The name is isolated.
+QString confidenceSentence(const DecisionSnapshot &snapshot, int option, double share);
+
+// Whether the confidence figures are exact or estimated, with their margin.
+QString confidenceMethod(const DecisionConfidence &confidence);
+// What the confidence figures mean, then confidenceMethod(), on two lines.
+QString confidenceNote(const DecisionConfidence &confidence);
+
+// Criteria, options, the verdict and every rating cell, in aligned columns;
+// with confidence, the options' confidence too.
+QString text(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis,
+             const DecisionConfidence *confidence = nullptr);
 
 // One UTF-8 JSON object with the keys title, criteria, options, best, margin
-// and cells (indices 0-based, in file order).
-QByteArray json(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis);
+// and cells (indices 0-based, in file order); with confidence, also
+// options[].confidence, confidence_exact, confidence_margin and
+// confidence_samples.
+QByteArray json(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis,
+                const DecisionConfidence *confidence = nullptr);
 
 } // namespace AnalysisReport
 

@@ -146,10 +146,11 @@ void AnalysisDock::ensureContent()
     auto *splitter = new QSplitter(Qt::Vertical, this);
     splitter->setChildrenCollapsible(false);
 
-    m_ranking = newList({tr("Option"), tr("Score"), tr("Gap")}, splitter);
+    m_ranking = newList({tr("Option"), tr("Score"), tr("Gap"), tr("Confidence")}, splitter);
     m_ranking->setObjectName(QStringLiteral("analysis_ranking"));
     m_ranking->setToolTip(tr("Options from best to worst. Gap: how far behind the best option, or the best "
-                             "option's lead over the next."));
+                             "option's lead over the next. Confidence: how often the option is best when "
+                             "each rating and importance may be one step off."));
     splitter->addWidget(titled(tr("Ranking"), m_ranking, splitter));
 
     auto *scroll = new QScrollArea(splitter);
@@ -185,6 +186,8 @@ void AnalysisDock::clear()
     if (!m_ranking)
         return;
     m_titles.clear();
+    m_snapshot = DecisionSnapshot();
+    m_order.clear();
     resizeList(m_ranking, 0);
     resizeList(m_changes, 0);
     m_chart->setData({}, {}, {}, {}, {});
@@ -216,6 +219,8 @@ void AnalysisDock::showAnalysis(const DecisionSnapshot &snapshot, const Decision
         return analysis.options.at(a).score > analysis.options.at(b).score;
     });
     const int bestScore = optionCount > 0 ? analysis.options.at(order.first()).score : 0;
+    m_snapshot = snapshot;
+    m_order = order;
 
     resizeList(m_ranking, optionCount);
     for (int i = 0; i < optionCount; ++i) {
@@ -238,9 +243,11 @@ void AnalysisDock::showAnalysis(const DecisionSnapshot &snapshot, const Decision
         if (item->font(0).bold() != bold) {
             QFont font = item->font(0);
             font.setBold(bold);
-            for (int column = 0; column < 3; ++column)
+            for (int column = 0; column < 4; ++column)
                 item->setFont(column, font);
         }
+        // Worked out on another thread; showConfidence() follows.
+        setItemText(item, 3, QStringLiteral("\u2026"), tr("Still being worked out."));
     }
     fitColumns(m_ranking, 1, growOnly);
 
@@ -282,6 +289,20 @@ void AnalysisDock::showAnalysis(const DecisionSnapshot &snapshot, const Decision
         item->setTextAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
     }
     fitColumns(m_changes, 1, growOnly, widestWinners(m_changes));
+}
+
+void AnalysisDock::showConfidence(const DecisionConfidence &confidence)
+{
+    if (!m_ranking || confidence.confidence.size() != m_order.size())
+        return;
+    const QString note = AnalysisReport::confidenceNote(confidence);
+    for (int i = 0; i < m_order.size(); ++i) {
+        const int o = m_order.at(i);
+        const double share = confidence.confidence.at(o);
+        setItemText(m_ranking->topLevelItem(i), 3, AnalysisReport::percentage(share),
+                    AnalysisReport::confidenceSentence(m_snapshot, o, share) + QLatin1Char('\n') + note);
+    }
+    fitColumns(m_ranking, 3, true);
 }
 
 bool AnalysisDock::eventFilter(QObject *watched, QEvent *event)

@@ -2,6 +2,7 @@
 #define ANALYSISDOCK_H
 
 #include "decisionanalysis.h"
+#include "decisionconfidence.h"
 
 #include <QDockWidget>
 
@@ -17,8 +18,11 @@ class AnalysisDock : public QDockWidget
 public:
     explicit AnalysisDock(QWidget *parent = nullptr);
 
-    // Shows the analysis of snapshot; clear() shows no decision.
+    // Shows the analysis of snapshot; clear() shows no decision. The
+    // ranking's confidence shows "…" until showConfidence() gives it.
     void showAnalysis(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis);
+    // The confidence figures of the decision that showAnalysis() showed last.
+    void showConfidence(const DecisionConfidence &confidence);
     void clear();
 
     void setVisible(bool visible) override;
@@ -36,6 +40,9 @@ private:
     QTreeWidget *m_changes = nullptr;
     // The titles of the decision shown, to tell another one apart.
     QStringList m_titles;
+    DecisionSnapshot m_snapshot;
+    // The option in each row of the ranking.
+    QVector<int> m_order;
 };
 
 #endif // ANALYSISDOCK_H

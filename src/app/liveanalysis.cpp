@@ -2,7 +2,9 @@
 
 #include "analysisdock.h"
 #include "analysisreport.h"
+#include "confidencerunner.h"
 #include "tabelement.h"
+#include "tooltiptext.h"
 
 #include <QAction>
 #include <QLabel>
@@ -21,9 +23,16 @@ TabElement *decisionOf(QWidget *page)
     return nullptr;
 }
 
+// Said while the figures are on their way.
+QString confidencePending()
+{
+    return LiveAnalysis::tr("How sure this is: still being worked out.");
+}
+
 // Every text below takes its numbers and names in one arg() call: a name
 // may itself hold "%1" or "%2", which a second call would replace.
-QString optionTip(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis, int o)
+QString optionTip(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis,
+                  const std::optional<DecisionConfidence> &confidence, int o)
 {
     const DecisionAnalysis::Option &option = analysis.options.at(o);
     QStringList lines;
@@ -50,6 +59,26 @@ QString optionTip(const DecisionSnapshot &snapshot, const DecisionAnalysis &anal
         lines << LiveAnalysis::tr(
                          "Dominated by %1: rated at least as high on every criterion and higher on one.")
                          .arg(AnalysisReport::optionTitles(snapshot, option.dominatedBy));
+    }
+    lines << (confidence ? AnalysisReport::confidenceSentence(snapshot, o, confidence->confidence.at(o))
+                         : confidencePending());
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString verdictTip(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis,
+                   const std::optional<DecisionConfidence> &confidence)
+{
+    QStringList lines;
+    lines << LiveAnalysis::tr("The best option of this decision and its lead. Click to show or hide the analysis (F9).");
+    if (analysis.best.isEmpty())
+        return lines.join(QLatin1Char('\n'));
+    if (!confidence) {
+        lines << confidencePending();
+    } else {
+        for (int o : analysis.best)
+            lines << AnalysisReport::confidenceSentence(snapshot, o, confidence->confidence.at(o));
+        if (!confidence->exact)
+            lines << AnalysisReport::confidenceMethod(*confidence);
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -114,11 +143,13 @@ LiveAnalysis::LiveAnalysis(QMainWindow *window, QTabWidget *pages)
     m_verdict->setObjectName(QStringLiteral("verdict_label"));
     // Option titles are shown as typed, markup and all.
     m_verdict->setTextFormat(Qt::PlainText);
-    m_verdict->setToolTip(tr("The best option of this decision and its lead. Click to show or hide the "
-                             "analysis (F9)."));
+    m_verdict->setToolTip(verdictTip(m_snapshot, m_analysis, m_confidence));
     m_verdict->setCursor(Qt::PointingHandCursor);
     m_verdict->installEventFilter(this);
     window->statusBar()->addPermanentWidget(m_verdict);
+
+    m_confidenceRunner = new ConfidenceRunner(this);
+    connect(m_confidenceRunner, &ConfidenceRunner::computed, this, &LiveAnalysis::showConfidence);
 
     m_dock = new AnalysisDock(window);
     window->addDockWidget(Qt::RightDockWidgetArea, m_dock);
@@ -181,18 +212,24 @@ void LiveAnalysis::refresh()
         return;
     m_pending = false;
     TabElement *decision = m_decision;
+    m_confidence.reset();
     // A file being read is analysed once it is complete.
     if (!decision || decision->isLoading()) {
         m_snapshot = DecisionSnapshot();
         m_analysis = DecisionAnalysis();
         m_verdict->clear();
+        m_confidenceRunner->cancel();
     } else {
         ++m_refreshCount;
         m_snapshot = decision->snapshot(TabElement::WithoutDescriptions);
         m_analysis = analyseDecision(m_snapshot);
         m_valid = true;
         m_verdict->setText(AnalysisReport::verdict(m_snapshot, m_analysis));
+        // Computed whether or not the dock is shown: the tooltips say it too,
+        // and the worker drops it as soon as the next edit comes.
+        m_confidenceRunner->compute(m_snapshot);
     }
+    updateVerdictTip();
     m_dockStale = true;
     if (m_dock->isVisible())
         fillDock();
@@ -201,10 +238,28 @@ void LiveAnalysis::refresh()
 void LiveAnalysis::fillDock()
 {
     m_dockStale = false;
-    if (m_valid)
+    if (m_valid) {
         m_dock->showAnalysis(m_snapshot, m_analysis);
-    else
+        if (m_confidence)
+            m_dock->showConfidence(*m_confidence);
+    } else {
         m_dock->clear();
+    }
+}
+
+void LiveAnalysis::showConfidence(const DecisionConfidence &confidence)
+{
+    // The runner hands over the figures of the latest request only, which
+    // is the current snapshot's.
+    m_confidence = confidence;
+    updateVerdictTip();
+    if (m_dock->isVisible() && !m_dockStale)
+        m_dock->showConfidence(confidence);
+}
+
+void LiveAnalysis::updateVerdictTip()
+{
+    m_verdict->setToolTip(plainToolTip(verdictTip(m_snapshot, m_analysis, m_confidence)));
 }
 
 bool LiveAnalysis::analysisOf(TabElement *decision, DecisionSnapshot *snapshot, DecisionAnalysis *analysis)
@@ -232,7 +287,8 @@ QString LiveAnalysis::toolTip(TabElement *decision, TabElement::TipTarget target
         return QString();
     switch (target) {
     case TabElement::OptionTitle:
-        return optionTip(snapshot, analysis, option);
+        return optionTip(snapshot, analysis,
+                         decision == m_decision ? m_confidence : std::optional<DecisionConfidence>(), option);
     case TabElement::Importance:
         return criterionTip(snapshot, analysis, criterion);
     case TabElement::Rating:

@@ -2,12 +2,14 @@
 #define LIVEANALYSIS_H
 
 #include "decisionanalysis.h"
+#include "decisionconfidence.h"
 #include "tabelement.h"
 
 #include <QObject>
 #include <QPointer>
 
 class AnalysisDock;
+class ConfidenceRunner;
 class QLabel;
 class QMainWindow;
 class QTabWidget;
@@ -16,7 +18,8 @@ class QTabWidget;
 // edited: the verdict in the status bar, the Analysis dock and the tooltips
 // of option titles, rating sliders and importance sliders. However many
 // cells one edit changes, the analysis runs once per pass of the event loop,
-// and the dock is filled only while it is shown.
+// and the dock is filled only while it is shown. How sure the verdict is
+// comes later, from another thread, so that an edit never waits for it.
 class LiveAnalysis : public QObject
 {
     Q_OBJECT
@@ -29,6 +32,9 @@ public:
 
     QLabel *verdictLabel() const { return m_verdict; }
     AnalysisDock *dock() const { return m_dock; }
+    // The confidence of the current decision as it is now; empty while it is
+    // being worked out.
+    std::optional<DecisionConfidence> confidence() const { return m_confidence; }
 
     // How often the analysis ran, for the benchmark and the tests.
     int refreshCount() const { return m_refreshCount; }
@@ -45,16 +51,21 @@ private:
     void schedule();
     void fillDock();
     QString toolTip(TabElement *decision, TabElement::TipTarget target, int criterion, int option);
+    void showConfidence(const DecisionConfidence &confidence);
+    void updateVerdictTip();
     // The analysis of decision, from the cache when it is the current one.
     bool analysisOf(TabElement *decision, DecisionSnapshot *snapshot, DecisionAnalysis *analysis);
 
     QTabWidget *m_pages;
     QLabel *m_verdict;
     AnalysisDock *m_dock;
+    ConfidenceRunner *m_confidenceRunner;
     QPointer<TabElement> m_decision;
     QList<QMetaObject::Connection> m_connections;
     DecisionSnapshot m_snapshot;
     DecisionAnalysis m_analysis;
+    // The confidence of m_snapshot, once it has come.
+    std::optional<DecisionConfidence> m_confidence;
     bool m_pending = false;
     bool m_valid = false;
     bool m_dockStale = true;

@@ -1,5 +1,6 @@
 #include "reportdocument.h"
 
+#include "analysisreport.h"
 #include "contributionpainter.h"
 #include "scalecolour.h"
 #include "translations.h"
@@ -119,6 +120,7 @@ img { max-width: 100%; }
 ReportDocument::ReportDocument(const DecisionSnapshot &decision, const QDateTime &created)
     : m_decision(decision)
     , m_analysis(analyseDecision(decision))
+    , m_confidence(*decisionConfidence(decision))
     , m_created(created)
 { }
 
@@ -200,15 +202,19 @@ QString ReportDocument::verdictSection(Flavour flavour) const
     html += QLatin1String("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
                           "style=\"border-collapse: collapse\">\n<thead><tr><th>") +
             tr("Rank") + QLatin1String("</th><th>") + tr("Option") + QLatin1String("</th><th>") +
-            tr("Score") + QLatin1String("</th></tr></thead>\n");
+            tr("Score") + QLatin1String("</th><th>") + tr("Confidence") +
+            QLatin1String("</th></tr></thead>\n");
     for (const int o : qAsConst(order)) {
         const DecisionAnalysis::Option &option = m_analysis.options.at(o);
         html += QLatin1String("<tr><td class=\"number\" align=\"center\">") + localNumber(option.rank) +
                 QLatin1String("</td><td dir=\"auto\">") + escaped(m_decision.options.at(o).title) +
                 QLatin1String("</td><td class=\"number\" align=\"center\">") + localNumber(option.score) +
+                QLatin1String("</td><td class=\"number\" align=\"center\">") +
+                AnalysisReport::percentage(m_confidence.confidence.value(o)).toHtmlEscaped() +
                 QLatin1String("</td></tr>\n");
     }
-    html += QLatin1String("</table>\n");
+    html += QLatin1String("</table>\n<p>") + escaped(AnalysisReport::confidenceNote(m_confidence)) +
+            QLatin1String("</p>\n");
     return html;
 }
 

@@ -2,6 +2,7 @@
 #define REPORTDOCUMENT_H
 
 #include "decisionanalysis.h"
+#include "decisionconfidence.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -14,9 +15,10 @@
 class QPagedPaintDevice;
 class QTextDocument;
 
-// The report of a decision: its title and date, the verdict and ranking, the
-// table with every rating on its scale colour, the contribution chart, the
-// nearest changes that would alter the best option, and all descriptions.
+// The report of a decision: its title and date, the verdict and ranking
+// (with how sure each option is to be best, computed here), the table with
+// every rating on its scale colour, the contribution chart, the nearest
+// changes that would alter the best option, and all descriptions.
 // As a web page, or laid out on the pages of a PDF file or a printer.
 class ReportDocument
 {
@@ -57,6 +59,7 @@ private:
 
     DecisionSnapshot m_decision;
     DecisionAnalysis m_analysis;
+    DecisionConfidence m_confidence;
     QDateTime m_created;
 };
 

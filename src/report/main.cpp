@@ -6,6 +6,7 @@
 #include "buildinfo.h"
 #include "csvwriter.h"
 #include "decisionanalysis.h"
+#include "decisionconfidence.h"
 #include "decisionreader.h"
 #include "filewriter.h"
 #include "reportdocument.h"
@@ -173,7 +174,8 @@ int main(int argc, char *argv[])
     const DecisionAnalysis analysis = analyseDecision(snapshot);
     QByteArray bytes;
     if (format == QLatin1String("json")) {
-        bytes = AnalysisReport::json(snapshot, analysis);
+        const DecisionConfidence confidence = *decisionConfidence(snapshot);
+        bytes = AnalysisReport::json(snapshot, analysis, &confidence);
     } else if (format == QLatin1String("csv")) {
         bytes = CsvWriter::toCsv(snapshot);
     } else if (format == QLatin1String("html")) {
@@ -183,7 +185,8 @@ int main(int argc, char *argv[])
         if (bytes.isEmpty())
             return fail(ReportTool::tr("Can not lay out the report of %1.").arg(path));
     } else {
-        bytes = AnalysisReport::text(snapshot, analysis).toUtf8();
+        const DecisionConfidence confidence = *decisionConfidence(snapshot);
+        bytes = AnalysisReport::text(snapshot, analysis, &confidence).toUtf8();
     }
     QString error;
     const QString output = parser.value(outputOption);

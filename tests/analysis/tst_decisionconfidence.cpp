@@ -1,3 +1,4 @@
+#include "analysisreport.h"
 #include "confidencerunner.h"
 #include "decisionconfidence.h"
 #include "decisiontext.h"
@@ -166,6 +167,9 @@ private slots:
     void runnerDropsOutdatedWork();
     void runnerCancelDropsFinishedWork();
     void runnerDestroyedWhileComputing();
+
+    void percentages_data();
+    void percentages();
 };
 
 // The exact figures against every variation listed, on decisions of up to
@@ -407,6 +411,29 @@ void TestDecisionConfidence::runnerDestroyedWhileComputing()
     runner.reset(); // must stop the worker, not wait minutes for it
     QTest::qWait(50);
     QCOMPARE(spy.count(), 0);
+}
+
+void TestDecisionConfidence::percentages_data()
+{
+    QTest::addColumn<double>("share");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("never") << 0.0 << QStringLiteral("0 %");
+    QTest::newRow("never, but for rounding") << 1e-12 << QStringLiteral("0 %");
+    QTest::newRow("rarely") << 0.004 << QStringLiteral("<1 %");
+    QTest::newRow("rounds up to one") << 0.005 << QStringLiteral("1 %");
+    QTest::newRow("half") << 0.5 << QStringLiteral("50 %");
+    QTest::newRow("rounds down to 99") << 0.9949 << QStringLiteral("99 %");
+    QTest::newRow("nearly always") << 0.996 << QStringLiteral(">99 %");
+    QTest::newRow("always, but for rounding") << 1 - 1e-12 << QStringLiteral("100 %");
+    QTest::newRow("always") << 1.0 << QStringLiteral("100 %");
+}
+
+// A share that is not quite none or all never reads as none or all.
+void TestDecisionConfidence::percentages()
+{
+    QFETCH(double, share);
+    QFETCH(QString, text);
+    QCOMPARE(AnalysisReport::percentage(share), text);
 }
 
 QTEST_GUILESS_MAIN(TestDecisionConfidence)

@@ -1,6 +1,10 @@
 #include "analysisdock.h"
+#include "analysisreport.h"
 #include "contributionchart.h"
 #include "criteriaelement.h"
+#include "decisionconfidence.h"
+#include "decisionwriter.h"
+#include "exportfixture.h"
 #include "headelement.h"
 #include "liveanalysis.h"
 #include "mainwindow.h"
@@ -29,7 +33,9 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -51,12 +57,14 @@ LiveAnalysis *live(MainWindow &window)
     return window.findChild<LiveAnalysis *>();
 }
 
-QStringList rows(QTreeWidget *list)
+// The texts of the list's rows, of their first columns columns (all when
+// negative).
+QStringList rows(QTreeWidget *list, int columnCount = -1)
 {
     QStringList texts;
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
         QStringList columns;
-        for (int c = 0; c < list->columnCount(); ++c)
+        for (int c = 0; c < (columnCount < 0 ? list->columnCount() : columnCount); ++c)
             columns << list->topLevelItem(i)->text(c);
         texts << columns.join(QStringLiteral(" | "));
     }
@@ -126,6 +134,9 @@ private slots:
     void toolTips();
     void toolTipsFollowRemovals_data();
     void toolTipsFollowRemovals();
+    void confidenceComesWithoutBlocking();
+    void verdictTipSaysHowSure_data();
+    void verdictTipSaysHowSure();
 };
 
 void TestLiveAnalysis::initTestCase()
@@ -288,8 +299,8 @@ void TestLiveAnalysis::dockShowsRankingAndChanges()
     auto *ranking = dock(window)->findChild<QTreeWidget *>(QStringLiteral("analysis_ranking"));
     auto *changes = dock(window)->findChild<QTreeWidget *>(QStringLiteral("analysis_changes"));
     QTRY_COMPARE(rows(ranking),
-                 (QStringList {QStringLiteral("1. \u2068Model A\u2069 | 18 | +18"),
-                               QStringLiteral("2. \u2068Model B\u2069 | 0 | -18")}));
+                 (QStringList {QStringLiteral("1. \u2068Model A\u2069 | 18 | +18 | 98 %"),
+                               QStringLiteral("2. \u2068Model B\u2069 | 0 | -18 | 2 %")}));
     QCOMPARE(rows(changes),
              (QStringList {
                      QStringLiteral("Importance of \u2068Price\u2069: 5 → 2 | Tie: \u2068Model A\u2069, "
@@ -302,14 +313,14 @@ void TestLiveAnalysis::dockShowsRankingAndChanges()
 
     // Live: Model B's Weight down to -5 turns the order of nothing but the gap.
     window.currentDecision()->options().at(1)->ratings().at(1)->setValue(-5);
-    QTRY_COMPARE(rows(ranking).at(1), QStringLiteral("2. \u2068Model B\u2069 | -20 | -38"));
+    QTRY_COMPARE(rows(ranking, 3).at(1), QStringLiteral("2. \u2068Model B\u2069 | -20 | -38"));
 
     // Ranks with a tie: both first, the third after them.
     openFile(window, fixturePath(QStringLiteral("tie-and-dominated.xml")));
     QTRY_COMPARE(rows(ranking),
-                 (QStringList {QStringLiteral("1. \u2068Alpha\u2069 | 8 | 0"),
-                               QStringLiteral("1. \u2068Beta\u2069 | 8 | 0"),
-                               QStringLiteral("3. \u2068Gamma\u2069 | 5 | -3")}));
+                 (QStringList {QStringLiteral("1. \u2068Alpha\u2069 | 8 | 0 | 43 %"),
+                               QStringLiteral("1. \u2068Beta\u2069 | 8 | 0 | 45 %"),
+                               QStringLiteral("3. \u2068Gamma\u2069 | 5 | -3 | 12 %")}));
 }
 
 // Edits of a decision whose dock is hidden do not touch the dock; showing
@@ -327,16 +338,16 @@ void TestLiveAnalysis::hiddenDockIsNotFilled()
     QTest::keyClick(&window, Qt::Key_F9);
     auto *ranking = dock(window)->findChild<QTreeWidget *>(QStringLiteral("analysis_ranking"));
     QVERIFY(ranking);
-    QCOMPARE(rows(ranking).first(), QStringLiteral("1. \u2068Model A\u2069 | 23 | +23"));
+    QCOMPARE(rows(ranking, 3).first(), QStringLiteral("1. \u2068Model A\u2069 | 23 | +23"));
 
     // Hidden again, it is left as it was while the decision changes.
     QTest::keyClick(&window, Qt::Key_F9);
     QVERIFY(!dock(window)->isVisible());
     window.currentDecision()->options().at(0)->ratings().at(0)->setValue(4);
     QTRY_COMPARE(verdict(window)->text(), QStringLiteral("Best: \u2068Model A\u2069 by 18"));
-    QCOMPARE(rows(ranking).first(), QStringLiteral("1. \u2068Model A\u2069 | 23 | +23"));
+    QCOMPARE(rows(ranking, 3).first(), QStringLiteral("1. \u2068Model A\u2069 | 23 | +23"));
     QTest::keyClick(&window, Qt::Key_F9);
-    QCOMPARE(rows(ranking).first(), QStringLiteral("1. \u2068Model A\u2069 | 18 | +18"));
+    QCOMPARE(rows(ranking, 3).first(), QStringLiteral("1. \u2068Model A\u2069 | 18 | +18"));
 }
 
 // While one decision is edited the dock's columns only widen, so that the
@@ -729,16 +740,23 @@ void TestLiveAnalysis::toolTips_data()
 
     const QString laptop = QStringLiteral("new-laptop.xml");
     const QString tie = QStringLiteral("tie-and-dominated.xml");
+    const QString howSure =
+            QStringLiteral(" of the tables where each rating and importance may be one step off.");
     QTest::newRow("best option") << laptop << "option" << -1 << 0
                                  << QStringList {QStringLiteral("\u2068Model A\u2069: score 18, rank 1 of 2"),
-                                                 QStringLiteral("Best; leads the next option by 18.")};
+                                                 QStringLiteral("Best; leads the next option by 18."),
+                                                 QStringLiteral("\u2068Model A\u2069 is best in 98 %") +
+                                                         howSure};
     QTest::newRow("option behind")
             << laptop << "option" << -1 << 1
             << QStringList {QStringLiteral("\u2068Model B\u2069: score 0, rank 2 of 2"),
-                            QStringLiteral("18 behind the best option (\u2068Model A\u2069).")};
+                            QStringLiteral("18 behind the best option (\u2068Model A\u2069)."),
+                            QStringLiteral("\u2068Model B\u2069 is best in 2 %") + howSure};
     QTest::newRow("tied option") << tie << "option" << -1 << 1
                                  << QStringList {QStringLiteral("\u2068Beta\u2069: score 8, rank 1 of 3"),
-                                                 QStringLiteral("Tied for best with \u2068Alpha\u2069.")};
+                                                 QStringLiteral("Tied for best with \u2068Alpha\u2069."),
+                                                 QStringLiteral("\u2068Beta\u2069 is best in 45 %") +
+                                                         howSure};
     QTest::newRow("dominated option")
             << tie << "option" << -1 << 2
             << QStringList {
@@ -746,7 +764,8 @@ void TestLiveAnalysis::toolTips_data()
                        QStringLiteral("3 behind the best option (\u2068Alpha\u2069, \u2068Beta\u2069)."),
                        QStringLiteral(
                                "Dominated by \u2068Alpha\u2069: rated at least as high on every criterion "
-                               "and higher on one.")};
+                               "and higher on one."),
+                       QStringLiteral("\u2068Gamma\u2069 is best in 12 %") + howSure};
     QTest::newRow("cell that turns it")
             << laptop << "cell" << 0 << 1
             << QStringList {QStringLiteral("Contribution: 5 × -2 = -10"),
@@ -793,7 +812,8 @@ void TestLiveAnalysis::toolTips()
         target = sliderOf(decision->options().at(option)->ratings().at(criterion));
     }
     QVERIFY(target);
-    QCOMPARE(toolTipOf(target), lines.join(QLatin1Char('\n')));
+    // An option's confidence comes from another thread, a moment later.
+    QTRY_COMPARE(toolTipOf(target), lines.join(QLatin1Char('\n')));
     // Up to date at once after an edit, before the event loop runs.
     sliderOf(decision->criteria().at(0))->setValue(1);
     QVERIFY(toolTipOf(target) != lines.join(QLatin1Char('\n')));
@@ -871,6 +891,121 @@ void TestLiveAnalysis::toolTipsFollowRemovals()
         QVERIFY(toolTipOf(title).startsWith(
                 QStringLiteral("\u2068%1\u2069: score").arg(options.at(o)->title())));
     }
+}
+
+// A slider drag on a large decision: every step shows "…" at once and the
+// figures of the latest step come later, from another thread, while the
+// window's event loop keeps turning.
+void TestLiveAnalysis::confidenceComesWithoutBlocking()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("large.xml"));
+    bool written = false;
+    const QString xml = DecisionWriter::write(sizedDecision(50, 50), &written);
+    QVERIFY(written);
+    QVERIFY(writeBytes(path, xml.toUtf8()));
+
+    MainWindow window;
+    window.resize(1200, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    dock(window)->show();
+    openFile(window, path);
+    auto *ranking = dock(window)->findChild<QTreeWidget *>(QStringLiteral("analysis_ranking"));
+    QTRY_COMPARE(ranking->topLevelItemCount(), 50);
+    QTRY_VERIFY(live(window)->confidence().has_value());
+
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, &ticker, [&ticks] { ++ticks; });
+    ticker.start(1);
+
+    CriteriaElement *criterion = window.currentDecision()->criteria().at(0);
+    QSlider *slider = sliderOf(criterion);
+    const int start = slider->value();
+    sendMouse(slider, QEvent::MouseButtonPress, sliderHandleCentre(slider, start), Qt::LeftButton);
+    QVERIFY(slider->isSliderDown());
+    for (int value : {start + 1 > 5 ? start - 1 : start + 1, start, 5, 3, 1, 2}) {
+        sendMouse(slider, QEvent::MouseMove, sliderHandleCentre(slider, value), Qt::LeftButton);
+        QCOMPARE(slider->value(), value);
+        // The analysis of this step, without a turn of the event loop: the
+        // figures cannot be there yet unless the window computed them.
+        live(window)->refresh();
+        QVERIFY(!live(window)->confidence());
+        for (int i = 0; i < ranking->topLevelItemCount(); ++i)
+            QCOMPARE(ranking->topLevelItem(i)->text(3), QStringLiteral("\u2026"));
+        QCoreApplication::processEvents();
+    }
+    sendMouse(slider, QEvent::MouseButtonRelease, sliderHandleCentre(slider, 2), Qt::NoButton);
+    ticks = 0;
+    live(window)->refresh();
+    QTRY_VERIFY_WITH_TIMEOUT(live(window)->confidence().has_value(), 20000);
+    QVERIFY(ticks > 0);
+
+    // The figures of the table as it is now, worked out as the report tool
+    // works them out, in every row.
+    DecisionSnapshot now = sizedDecision(50, 50);
+    now.criteria[0].importance = 2;
+    const DecisionConfidence expected = *decisionConfidence(now);
+    QCOMPARE(live(window)->confidence()->confidence, expected.confidence);
+    double shown = 0;
+    for (int i = 0; i < ranking->topLevelItemCount(); ++i) {
+        const QString text = ranking->topLevelItem(i)->text(3);
+        QVERIFY2(text.endsWith(QLatin1String(" %")), qPrintable(text));
+        int o = 0;
+        while (o < 50 &&
+               !ranking->topLevelItem(i)->text(0).endsWith(
+                       QStringLiteral("\u2068Option %1\u2069").arg(o + 1)))
+            ++o;
+        QVERIFY(o < 50);
+        QCOMPARE(text, AnalysisReport::percentage(expected.confidence.at(o)));
+        shown += expected.confidence.at(o);
+    }
+    QVERIFY(qAbs(shown - 1) < 1e-9);
+}
+
+void TestLiveAnalysis::verdictTipSaysHowSure_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("sentences");
+    QTest::newRow("one best") << QStringLiteral("new-laptop.xml")
+                              << QStringList {QStringLiteral(
+                                         "\u2068Model A\u2069 is best in 98 % of the tables "
+                                         "where each rating and importance may be one step off.")};
+    QTest::newRow("tie") << QStringLiteral("tie-and-dominated.xml")
+                         << QStringList {
+                                    QStringLiteral("\u2068Alpha\u2069 is best in 43 % of the tables where "
+                                                   "each rating and importance may be one step off."),
+                                    QStringLiteral("\u2068Beta\u2069 is best in 45 % of the tables where "
+                                                   "each rating and importance may be one step off.")};
+}
+
+// The verdict's own text stays as it is; its tooltip says how sure it is
+// once the figures are in, and that they are on their way until then.
+void TestLiveAnalysis::verdictTipSaysHowSure()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, sentences);
+    MainWindow window;
+    window.show();
+    openFile(window, fixturePath(file));
+    const QString general = QStringLiteral(
+            "The best option of this decision and its lead. Click to show or hide the analysis (F9).");
+    const QString tip = (QStringList {general} + sentences).join(QLatin1Char('\n'));
+    QTRY_COMPARE(verdict(window)->toolTip(), tip);
+    const QString text = verdict(window)->text();
+    QVERIFY(text.startsWith(QLatin1String("Best: ")) || text.startsWith(QLatin1String("Tie: ")));
+
+    QSlider *slider = sliderOf(window.currentDecision()->criteria().at(0));
+    const int value = slider->value();
+    slider->setValue(value == 1 ? 2 : 1);
+    live(window)->refresh();
+    QCOMPARE(verdict(window)->toolTip(),
+             general + QStringLiteral("\nHow sure this is: still being worked out."));
+    slider->setValue(value);
+    QTRY_COMPARE(verdict(window)->toolTip(), tip);
+    QCOMPARE(verdict(window)->text(), text);
 }
 
 QTEST_MAIN(TestLiveAnalysis)

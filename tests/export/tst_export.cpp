@@ -1,5 +1,6 @@
 #include "clipboardtable.h"
 #include "csvwriter.h"
+#include "decisionreader.h"
 #include "decisiontable.h"
 #include "exportfile.h"
 #include "exportfixture.h"
@@ -181,6 +182,7 @@ private slots:
     void clipboardHoldsTheTableInBothFormats();
     void htmlReportReadsBack();
     void pdfReportHasTheTextOfEveryPart();
+    void reportsSayHowSure();
     void pdfTablesBreakWithTheirHeader_data();
     void pdfTablesBreakWithTheirHeader();
     void emptyDecisions_data();
@@ -324,6 +326,51 @@ void TestExport::htmlReportReadsBack()
     const QImage chart = QImage::fromData(QByteArray::fromBase64(image.captured(1).toLatin1()), "PNG");
     QVERIFY(!chart.isNull());
     QVERIFY(chart.width() > 500);
+}
+
+// The ranking in the web page and on paper has each option's confidence,
+// and one sentence says what it means.
+void TestExport::reportsSayHowSure()
+{
+    DecisionSnapshot decision;
+    QString reason;
+    QVERIFY2(DecisionReader::snapshotFromFile(fixturePath(QStringLiteral("new-laptop.xml")), &decision,
+                                              &reason),
+             qPrintable(reason));
+    const ReportDocument report(decision);
+    const QStringList note {QStringLiteral("Confidence: how often an option is best when each rating and "
+                                           "importance may be one step off."),
+                            QStringLiteral("Counted over every such table.")};
+
+    const QString htmlPath = m_dir.filePath(QStringLiteral("sure.html"));
+    QVERIFY(writeBytes(htmlPath, report.toHtml().toUtf8()));
+    const Rows rows = pythonRows(QLatin1String(ReadHtmlTable), htmlPath);
+    QVERIFY(rows.size() > 3);
+    QCOMPARE(rows.at(0),
+             (QStringList {QStringLiteral("Rank"), QStringLiteral("Option"), QStringLiteral("Score"),
+                           QStringLiteral("Confidence")}));
+    QCOMPARE(rows.at(1),
+             (QStringList {QStringLiteral("1"), QStringLiteral("Model A"), QStringLiteral("18"),
+                           QStringLiteral("98 %")}));
+    QCOMPARE(rows.at(2),
+             (QStringList {QStringLiteral("2"), QStringLiteral("Model B"), QStringLiteral("0"),
+                           QStringLiteral("2 %")}));
+    const QString html = pythonRows(QLatin1String(ReadHtmlText), htmlPath).value(0).value(0);
+    for (const QString &sentence : note)
+        QVERIFY2(html.contains(sentence), qPrintable(sentence));
+
+    const QString pdfPath = m_dir.filePath(QStringLiteral("sure.pdf"));
+    QVERIFY(ExportFile::write(pdfPath, report.toPdf(QPageSize(QPageSize::A4))));
+    const QString text = pdfText(pdfPath).simplified();
+    for (const QString &sentence : note)
+        QVERIFY2(text.contains(sentence),
+                 qPrintable(sentence + QStringLiteral("\nnot in\n") + text.left(600)));
+    // pdftotext guesses the spaces between words from their distance.
+    const QString words = QString(text).remove(QLatin1Char(' '));
+    for (const QString &expected : {QStringLiteral("RankOptionScoreConfidence"),
+                                    QStringLiteral("1ModelA1898%"), QStringLiteral("2ModelB02%")})
+        QVERIFY2(words.contains(expected),
+                 qPrintable(expected + QStringLiteral("\nnot in\n") + text.left(600)));
 }
 
 void TestExport::pdfReportHasTheTextOfEveryPart()

@@ -1,7 +1,10 @@
 #include "analysisreport.h"
 #include "decisionanalysis.h"
+#include "decisionconfidence.h"
 #include "decisionfile.h"
 #include "decisionreader.h"
+#include "decisionwriter.h"
+#include "exportfixture.h"
 #include "programrun.h"
 #include "testsupport.h"
 
@@ -45,6 +48,7 @@ private slots:
     void jsonOfEveryFixture();
     void jsonReadByPython();
     void textOfExample();
+    void sampledFigures();
     void outputFile();
     void outputToStandardOutput_data();
     void outputToStandardOutput();
@@ -68,11 +72,17 @@ void TestReport::jsonOfExample()
     QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
     const QJsonObject report = document.object();
     QCOMPARE(keysOf(report),
-             (QStringList {QStringLiteral("best"), QStringLiteral("cells"), QStringLiteral("criteria"),
+             (QStringList {QStringLiteral("best"), QStringLiteral("cells"),
+                           QStringLiteral("confidence_exact"), QStringLiteral("confidence_margin"),
+                           QStringLiteral("confidence_samples"), QStringLiteral("criteria"),
                            QStringLiteral("margin"), QStringLiteral("options"), QStringLiteral("title")}));
     QCOMPARE(report.value(QLatin1String("title")).toString(), QStringLiteral("New laptop"));
     QCOMPARE(report.value(QLatin1String("best")).toArray(), ints({0}));
     QCOMPARE(report.value(QLatin1String("margin")).toInt(), 18);
+    // Two options and four judgements: counted over every variation.
+    QCOMPARE(report.value(QLatin1String("confidence_exact")), QJsonValue(true));
+    QCOMPARE(report.value(QLatin1String("confidence_margin")), QJsonValue(0));
+    QCOMPARE(report.value(QLatin1String("confidence_samples")), QJsonValue(0));
 
     const QJsonArray criteria = report.value(QLatin1String("criteria")).toArray();
     QCOMPARE(criteria.size(), 2);
@@ -89,12 +99,18 @@ void TestReport::jsonOfExample()
     QCOMPARE(options.size(), 2);
     const QJsonObject modelB = options.at(1).toObject();
     QCOMPARE(keysOf(modelB),
-             (QStringList {QStringLiteral("dominated_by"), QStringLiteral("rank"), QStringLiteral("score"),
-                           QStringLiteral("title")}));
+             (QStringList {QStringLiteral("confidence"), QStringLiteral("dominated_by"),
+                           QStringLiteral("rank"), QStringLiteral("score"), QStringLiteral("title")}));
     QCOMPARE(modelB.value(QLatin1String("title")).toString(), QStringLiteral("Model B"));
     QCOMPARE(modelB.value(QLatin1String("score")).toInt(), 0);
     QCOMPARE(modelB.value(QLatin1String("rank")).toInt(), 2);
     QCOMPARE(modelB.value(QLatin1String("dominated_by")).toArray(), QJsonArray());
+    // The figures themselves are checked against every variation where they
+    // are computed; here: that they are the ones the tool writes.
+    const double shareB = modelB.value(QLatin1String("confidence")).toDouble();
+    const double shareA = options.at(0).toObject().value(QLatin1String("confidence")).toDouble();
+    QVERIFY2(shareB > 0 && shareB < 0.05, qPrintable(QString::number(shareB)));
+    QVERIFY(qAbs(shareA + shareB - 1) < 1e-9);
 
     // Criterion by criterion: Price/A, Price/B, Weight/A, Weight/B.
     const QJsonArray cells = report.value(QLatin1String("cells")).toArray();
@@ -142,7 +158,8 @@ void TestReport::jsonOfEveryFixture()
     QCOMPARE(report.value(QLatin1String("cells")).toArray().size(),
              snapshot.criteria.size() * snapshot.options.size());
     QCOMPARE(report.value(QLatin1String("margin")).isNull(), snapshot.options.size() < 2);
-    QCOMPARE(run.out, AnalysisReport::json(snapshot, analyseDecision(snapshot)));
+    const DecisionConfidence confidence = *decisionConfidence(snapshot);
+    QCOMPARE(run.out, AnalysisReport::json(snapshot, analyseDecision(snapshot), &confidence));
 }
 
 // Another JSON reader than Qt's takes the output as it is, also with text
@@ -165,11 +182,15 @@ void TestReport::jsonReadByPython()
     const QString script = QStringLiteral(
             "import json, sys\n"
             "r = json.load(sys.stdin)\n"
-            "assert sorted(r) == ['best', 'cells', 'criteria', 'margin', 'options', 'title'], sorted(r)\n"
+            "assert sorted(r) == ['best', 'cells', 'confidence_exact', 'confidence_margin', "
+            "'confidence_samples', 'criteria', 'margin', 'options', 'title'], sorted(r)\n"
             "assert r['title'] == 'Caf\\u00e9 \"\\\\\" \\ttab', repr(r['title'])\n"
             "assert r['criteria'][0] == {'title': '\\u20ac price', 'importance': 3, 'importance_range': [1, "
             "5]}\n"
             "assert r['options'][0]['title'] == 'A\\nline'\n"
+            "assert all(abs(o['confidence'] - 0.5) < 1e-9 for o in r['options']), r['options']\n"
+            "assert r['confidence_exact'] is True and r['confidence_margin'] == 0\n"
+            "assert r['confidence_samples'] == 0\n"
             "assert r['best'] == [0, 1] and r['margin'] == 0\n"
             "assert r['cells'][1] == {'criterion': 0, 'option': 1, 'rating': 2, 'contribution': 6, "
             "'flip_to': 3}\n");
@@ -197,13 +218,67 @@ void TestReport::textOfExample()
          {QStringLiteral("Decision: ") + iso("New laptop"),
           space + iso("Price") + QStringLiteral("   5  3..5"),
           space + iso("Weight") + QStringLiteral("  2  1..4"),
-          space + iso("Model A") + QStringLiteral("  18  1"),
-          space + iso("Model B") + QStringLiteral("   0  2"),
+          space + iso("Model A") + QStringLiteral("  18  1  98 %"),
+          space + iso("Model B") + QStringLiteral("   0  2   2 %"),
+          space +
+                  QStringLiteral("Confidence: how often an option is best when each rating and importance "
+                                 "may be one step off."),
+          space + QStringLiteral("Counted over every such table."),
           QStringLiteral("Best: ") + iso("Model A") + QStringLiteral(" by 18"),
           space + iso("Price") + QStringLiteral("   ") + iso("Model A") + QStringLiteral("   4   20  at 0"),
           space + iso("Weight") + space + iso("Model B") + QStringLiteral("   5   10  none")}) {
         QVERIFY2(lines.contains(line), qPrintable(line));
     }
+}
+
+// A decision too large to count every variation: the figures are
+// estimated, and the JSON and the text say so, with their margin.
+void TestReport::sampledFigures()
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        QSKIP("python3 is not installed");
+    QVERIFY(m_dir.isValid());
+    const QString path = m_dir.filePath(QStringLiteral("large.xml"));
+    const DecisionSnapshot decision = sizedDecision(40, 8);
+    QVERIFY(writeBytes(path, DecisionWriter::write(decision).toUtf8()));
+    const DecisionConfidence expected = *decisionConfidence(decision);
+    QVERIFY(!expected.exact);
+
+    const ProgramRun json = runReport({QStringLiteral("--format=json"), path});
+    QCOMPARE(json.status, 0);
+    QProcess check;
+    check.start(python,
+                {QStringLiteral("-c"),
+                 QStringLiteral("import json, sys\n"
+                                "r = json.load(sys.stdin)\n"
+                                "assert r['confidence_exact'] is False\n"
+                                "assert 0 < r['confidence_margin'] <= 0.01, r['confidence_margin']\n"
+                                "assert r['confidence_samples'] >= 1000, r['confidence_samples']\n"
+                                "shares = [o['confidence'] for o in r['options']]\n"
+                                "assert all(0 <= s <= 1 for s in shares), shares\n"
+                                "assert abs(sum(shares) - 1) < 1e-9, sum(shares)\n"
+                                "print(r['confidence_samples'])\n")});
+    check.write(json.out);
+    check.closeWriteChannel();
+    QVERIFY(check.waitForFinished(60000));
+    QVERIFY2(check.exitCode() == 0, check.readAllStandardError().constData());
+    QCOMPARE(check.readAllStandardOutput().trimmed().toInt(), expected.samples);
+    const QJsonArray options =
+            QJsonDocument::fromJson(json.out).object().value(QLatin1String("options")).toArray();
+    for (int o = 0; o < options.size(); ++o)
+        QCOMPARE(options.at(o).toObject().value(QLatin1String("confidence")).toDouble(),
+                 expected.confidence.at(o));
+
+    const ProgramRun text = runReport({path});
+    QCOMPARE(text.status, 0);
+    const QString note =
+            QStringLiteral("  Estimated from %1 sampled tables, to within %2 percentage points (95 %).\n")
+                    .arg(expected.samples)
+                    .arg(expected.margin * 100, 0, 'f', 1);
+    QVERIFY2(QString::fromUtf8(text.out).contains(note), text.out.constData());
+    QVERIFY(QString::fromUtf8(text.out).contains(
+            QStringLiteral("Options (score, rank, confidence, dominated by):")));
 }
 
 void TestReport::outputFile()

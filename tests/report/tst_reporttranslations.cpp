@@ -64,9 +64,9 @@ void tst_ReportTranslations::followsTheLanguage_data()
     QTest::newRow("help, untranslated") << "it"
                                         << "it_IT.UTF-8" << help << "The decision file to analyse.";
     QTest::newRow("text, C") << ""
-                             << "C" << text << "Options (score, rank, dominated by):";
+                             << "C" << text << "Options (score, rank, confidence, dominated by):";
     QTest::newRow("text, German") << "de"
-                                  << "C" << text << "Optionen (Punkte, Rang, dominiert von):";
+                                  << "C" << text << "Optionen (Punkte, Rang, Zuverlässigkeit, dominiert von):";
     QTest::newRow("csv, C") << ""
                             << "C" << csv << "Criterion";
     QTest::newRow("csv, French") << "fr"

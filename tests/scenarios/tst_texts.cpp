@@ -190,12 +190,16 @@ void TestTexts::window()
     // Tooltips of the option titles, a rating slider and a remove button.
     QWidget *bestTitle = best->findChild<QWidget *>(QStringLiteral("title_label"));
     QWidget *otherTitle = other->findChild<QWidget *>(QStringLiteral("title_label"));
-    QCOMPARE(toolTipAt(bestTitle, bestTitle->rect().center()),
-             iso(name) + QStringLiteral(": score 10, rank 1 of 2\nBest; leads the next option by 2."));
+    const QString howSure =
+            QStringLiteral(" of the tables where each rating and importance may be one step off.");
+    QTRY_COMPARE(toolTipAt(bestTitle, bestTitle->rect().center()),
+                 iso(name) + QStringLiteral(": score 10, rank 1 of 2\nBest; leads the next option by 2.\n") +
+                         iso(name) + QStringLiteral(" is best in 44 %") + howSure);
     QCOMPARE(toolTipAt(otherTitle, otherTitle->rect().center()),
              iso(QStringLiteral("Other")) +
                      QStringLiteral(": score 8, rank 2 of 2\n2 behind the best option (") + iso(name) +
-                     QStringLiteral(")."));
+                     QStringLiteral(").\n") + iso(QStringLiteral("Other")) +
+                     QStringLiteral(" is best in 56 %") + howSure);
     QWidget *slider = best->ratings().at(1)->findChild<QWidget *>(QStringLiteral("slider"));
     QCOMPARE(toolTipAt(slider, slider->rect().center()),
              QStringLiteral("Contribution: 1 × -2 = -2\nAt -4, ") + iso(name) + QStringLiteral(", ") +

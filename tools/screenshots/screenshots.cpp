@@ -9,10 +9,11 @@
 #include "criteriaelement.h"
 #include "descriptiondialog.h"
 #include "headelement.h"
+#include "liveanalysis.h"
 #include "mainwindow.h"
 #include "newdialog.h"
-#include "recoverystore.h"
 #include "ratingelement.h"
+#include "recoverystore.h"
 #include "startup.h"
 #include "tabelement.h"
 
@@ -96,6 +97,13 @@ bool saveAnalysis(MainWindow &window, const QDir &dir)
     auto *dock = window.findChild<QDockWidget *>(QStringLiteral("analysisDock"));
     window.resize(1240, 660);
     dock->show();
+    QCoreApplication::processEvents();
+    // The confidence column is filled a moment later, from another thread.
+    auto *live = window.findChild<LiveAnalysis *>();
+    QElapsedTimer waited;
+    waited.start();
+    while (live && !live->confidence() && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
     QCoreApplication::processEvents();
     ok &= save(&window, dir, QStringLiteral("analysis"));
     ok &= save(dock, dir, QStringLiteral("analysis-dock"));
