@@ -538,8 +538,8 @@ DecisionSnapshot TabElement::snapshot(SnapshotContent content) const
     snapshot.ratings.reserve(column.size());
     snapshot.cellDescriptions.reserve(column.size());
     for (const CriteriaElement *criterion : column) {
-        snapshot.criteria.append({criterion->title(), criterion->description(), criterion->value(),
-                                  criterion->tableId()});
+        snapshot.criteria.append(
+                {criterion->title(), criterion->description(), criterion->value(), criterion->tableId()});
         snapshot.ratings.append(QVector<int>(row.size(), 0));
         if (descriptions)
             snapshot.cellDescriptions.append(QVector<QString>(row.size()));
@@ -632,9 +632,10 @@ void TabElement::connectEdits(CriteriaElement *element)
             [this, element](const QString &from, const QString &to) {
                 recordEdit(EditCommand::CriterionDescription, element, from, to);
             });
-    connect(element, &CriteriaElement::titleEdited, this, [this, element](const QString &from, const QString &to) {
-        recordEdit(EditCommand::CriterionTitle, element, from, to);
-    });
+    connect(element, &CriteriaElement::titleEdited, this,
+            [this, element](const QString &from, const QString &to) {
+                recordEdit(EditCommand::CriterionTitle, element, from, to);
+            });
     connect(element, &CriteriaElement::editRunEnded, this, &TabElement::endEditRun);
     // The text field's own undo would take the keys of the decision's.
     element->findChild<QLineEdit *>(QStringLiteral("description_edit"))->installEventFilter(this);
@@ -646,9 +647,10 @@ void TabElement::connectEdits(HeadElement *element)
             [this, element](const QString &from, const QString &to) {
                 recordEdit(EditCommand::OptionDescription, element, from, to);
             });
-    connect(element, &HeadElement::titleEdited, this, [this, element](const QString &from, const QString &to) {
-        recordEdit(EditCommand::OptionTitle, element, from, to);
-    });
+    connect(element, &HeadElement::titleEdited, this,
+            [this, element](const QString &from, const QString &to) {
+                recordEdit(EditCommand::OptionTitle, element, from, to);
+            });
     connect(element, &HeadElement::editRunEnded, this, &TabElement::endEditRun);
     element->findChild<QLineEdit *>(QStringLiteral("description_edit"))->installEventFilter(this);
 }

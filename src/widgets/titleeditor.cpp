@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,7 +53,7 @@ void TitleEditor::start()
     field->installEventFilter(this);
     m_field = field;
     place();
-    connect(field, &QLineEdit::editingFinished, this, [this] { finish(true); });
+    connect(field, &QLineEdit::returnPressed, this, [this] { finish(true); });
     field->show();
     field->raise();
     field->setFocus(Qt::OtherFocusReason);
@@ -116,6 +117,21 @@ bool TitleEditor::eventFilter(QObject *watched, QEvent *event)
             break;
         default:
             break;
+        }
+    } else if (watched == m_field && event->type() == QEvent::FocusOut) {
+        // Another window or the field's own menu takes the focus only for a
+        // while. Otherwise the title is kept once the event is over: the
+        // focus also leaves when the page is being destroyed, and then
+        // nothing of it may be touched.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            QMetaObject::invokeMethod(
+                    this,
+                    [this, field = m_field] {
+                        if (field && field == m_field)
+                            finish(true);
+                    },
+                    Qt::QueuedConnection);
         }
     } else if (watched == m_field && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();

@@ -10,7 +10,7 @@ class QLabel;
 // its title, F2 on any of its controls or "Rename..." from the title's
 // context menu puts an edit field over the title label, holding the whole
 // title selected. Return or leaving the field keeps the new title, Escape the
-// old one.
+// old one; the field stays open while another window is active.
 class TitleEditor : public QObject
 {
     Q_OBJECT

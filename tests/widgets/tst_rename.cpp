@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -133,6 +134,8 @@ void finishRenaming(QWidget *element, QLineEdit *field, const QString &how)
         QTest::mouseClick(other, Qt::LeftButton);
         QTRY_VERIFY(other->hasFocus());
     }
+    const QPointer<QLineEdit> open = field;
+    QTRY_VERIFY(!open || !open->isVisible());
     runDeferredDeletes();
 }
 
@@ -159,6 +162,7 @@ private slots:
     void titlesAsTyped();
     void undoAndRedo();
     void twoElementsMayShareATitle();
+    void pageClosedWhileRenaming();
     void accessibleNamesFollow();
     void editFieldLooksRight();
 };
@@ -174,14 +178,30 @@ void TestRename::eachWayRenames_data()
     QTest::addColumn<QString>("way");
     QTest::addColumn<QString>("how");
 
-    QTest::newRow("criterion, double-click, Return") << "criterion" << "double-click" << "return";
-    QTest::newRow("option, double-click, focus out") << "option" << "double-click" << "focus out";
-    QTest::newRow("criterion, F2 in the description") << "criterion" << "description_edit" << "return";
-    QTest::newRow("criterion, F2 on the importance") << "criterion" << "slider" << "focus out";
-    QTest::newRow("option, F2 in the description") << "option" << "description_edit" << "return";
-    QTest::newRow("option, F2 on the remove button") << "option" << "toolButton" << "return";
-    QTest::newRow("criterion, context menu") << "criterion" << "context menu" << "return";
-    QTest::newRow("option, context menu, focus out") << "option" << "context menu" << "focus out";
+    QTest::newRow("criterion, double-click, Return") << "criterion"
+                                                     << "double-click"
+                                                     << "return";
+    QTest::newRow("option, double-click, focus out") << "option"
+                                                     << "double-click"
+                                                     << "focus out";
+    QTest::newRow("criterion, F2 in the description") << "criterion"
+                                                      << "description_edit"
+                                                      << "return";
+    QTest::newRow("criterion, F2 on the importance") << "criterion"
+                                                     << "slider"
+                                                     << "focus out";
+    QTest::newRow("option, F2 in the description") << "option"
+                                                   << "description_edit"
+                                                   << "return";
+    QTest::newRow("option, F2 on the remove button") << "option"
+                                                     << "toolButton"
+                                                     << "return";
+    QTest::newRow("criterion, context menu") << "criterion"
+                                             << "context menu"
+                                             << "return";
+    QTest::newRow("option, context menu, focus out") << "option"
+                                                     << "context menu"
+                                                     << "focus out";
 }
 
 void TestRename::eachWayRenames()
@@ -220,8 +240,8 @@ void TestRename::eachWayRenames()
     // Saved as the element's title, which reading the file gives back.
     DecisionSnapshot saved;
     QVERIFY(DecisionReader::snapshot(page.tab.toXML(), &saved));
-    const QString savedTitle = kind == QLatin1String("criterion") ? saved.criteria.at(0).title
-                                                                  : saved.options.at(0).title;
+    const QString savedTitle =
+            kind == QLatin1String("criterion") ? saved.criteria.at(0).title : saved.options.at(0).title;
     QCOMPARE(savedTitle, QStringLiteral("Rent per month"));
 }
 
@@ -231,12 +251,24 @@ void TestRename::renamingThatKeepsTheTitle_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("how");
 
-    QTest::newRow("Escape") << "criterion" << "Something else" << "escape";
-    QTest::newRow("Escape, option") << "option" << "Something else" << "escape";
-    QTest::newRow("empty, Return") << "criterion" << "" << "return";
-    QTest::newRow("empty, focus out") << "option" << "" << "focus out";
-    QTest::newRow("only blanks") << "criterion" << "   " << "return";
-    QTest::newRow("the same title") << "option" << "Riverside" << "return";
+    QTest::newRow("Escape") << "criterion"
+                            << "Something else"
+                            << "escape";
+    QTest::newRow("Escape, option") << "option"
+                                    << "Something else"
+                                    << "escape";
+    QTest::newRow("empty, Return") << "criterion"
+                                   << ""
+                                   << "return";
+    QTest::newRow("empty, focus out") << "option"
+                                      << ""
+                                      << "focus out";
+    QTest::newRow("only blanks") << "criterion"
+                                 << "   "
+                                 << "return";
+    QTest::newRow("the same title") << "option"
+                                    << "Riverside"
+                                    << "return";
 }
 
 void TestRename::renamingThatKeepsTheTitle()
@@ -271,17 +303,22 @@ void TestRename::titlesAsTyped_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QByteArray>("attribute"); // as written in the file
 
-    QTest::newRow("semicolon") << "Rent; heating" << "Rent; heating" << QByteArray("TITLE=\"Rent; heating\"");
-    QTest::newRow("placeholder") << "%1 and %2" << "%1 and %2" << QByteArray("TITLE=\"%1 and %2\"");
-    QTest::newRow("ampersand") << "&Rent & more" << "&Rent & more"
-                               << QByteArray("TITLE=\"&amp;Rent &amp; more\"");
-    QTest::newRow("markup") << "<b>bold</b> \"quoted\"" << "<b>bold</b> \"quoted\""
+    QTest::newRow("semicolon") << "Rent; heating"
+                               << "Rent; heating" << QByteArray("TITLE=\"Rent; heating\"");
+    QTest::newRow("placeholder") << "%1 and %2"
+                                 << "%1 and %2" << QByteArray("TITLE=\"%1 and %2\"");
+    QTest::newRow("ampersand") << "&Rent & more"
+                               << "&Rent & more" << QByteArray("TITLE=\"&amp;Rent &amp; more\"");
+    QTest::newRow("markup") << "<b>bold</b> \"quoted\""
+                            << "<b>bold</b> \"quoted\""
                             << QByteArray("TITLE=\"&lt;b&gt;bold&lt;/b&gt; &quot;quoted&quot;\"");
-    QTest::newRow("right-to-left") << "שכר דירה" << "שכר דירה" << QString::fromUtf8("TITLE=\"שכר דירה\"").toUtf8();
-    QTest::newRow("Chinese") << "河边公寓" << "河边公寓" << QString::fromUtf8("TITLE=\"河边公寓\"").toUtf8();
+    QTest::newRow("right-to-left") << "שכר דירה"
+                                   << "שכר דירה" << QString::fromUtf8("TITLE=\"שכר דירה\"").toUtf8();
+    QTest::newRow("Chinese") << "河边公寓"
+                             << "河边公寓" << QString::fromUtf8("TITLE=\"河边公寓\"").toUtf8();
     // What a file cannot carry is dropped, as from a title read from a file.
-    QTest::newRow("control characters") << QStringLiteral("Ri\u0001ver\u001Fside") << "Riverside"
-                                        << QByteArray("TITLE=\"Riverside\"");
+    QTest::newRow("control characters")
+            << QStringLiteral("Ri\u0001ver\u001Fside") << "Riverside" << QByteArray("TITLE=\"Riverside\"");
     QTest::newRow("noncharacter") << QStringLiteral("Flat\uFFFE") << "Flat" << QByteArray("TITLE=\"Flat\"");
 }
 
@@ -372,6 +409,23 @@ void TestRename::twoElementsMayShareATitle()
     QCOMPARE(page.tab.snapshot().options.size(), 2);
 }
 
+// A page that goes away with the field open takes the field with it and
+// records nothing on its way out.
+void TestRename::pageClosedWhileRenaming()
+{
+    QPointer<QLineEdit> field;
+    {
+        Page page;
+        QVERIFY(QTest::qWaitForWindowActive(&page.tab));
+        startRenaming(page.tab.criteria().at(0), QStringLiteral("description_edit"));
+        field = titleEditOf(page.tab.criteria().at(0));
+        QVERIFY(field);
+        QTest::keyClicks(field, QStringLiteral("Half typed"));
+    }
+    runDeferredDeletes();
+    QVERIFY(field.isNull());
+}
+
 void TestRename::accessibleNamesFollow()
 {
     QAccessible::setActive(true);
@@ -442,7 +496,8 @@ void TestRename::editFieldLooksRight()
         const QImage image = option->grab().toImage();
         const QByteArray folder = qgetenv("PALVENOR_SHOTS");
         if (!folder.isEmpty()) {
-            image.save(QString::fromLocal8Bit(folder) + QStringLiteral("/rename-%1-%2x.png")
+            image.save(QString::fromLocal8Bit(folder) +
+                       QStringLiteral("/rename-%1-%2x.png")
                                .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"))
                                .arg(option->devicePixelRatioF()));
         }
