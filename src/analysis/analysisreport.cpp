@@ -67,7 +67,7 @@ QString optionTitles(const DecisionSnapshot &snapshot, const QVector<int> &optio
 {
     QStringList titles;
     for (int o : options)
-        titles << isolated(snapshot.options.at(o).title);
+        titles << isolated(snapshot.options.at(o).name());
     return titles.join(QStringLiteral(", "));
 }
 
@@ -79,7 +79,7 @@ QString verdict(const DecisionSnapshot &snapshot, const DecisionAnalysis &analys
     const int bestScore = analysis.options.at(analysis.best.first()).score;
     if (analysis.best.size() > 1)
         return tr("Tie: %1 at %2").arg(optionTitles(snapshot, analysis.best), QString::number(bestScore));
-    const QString title = isolated(snapshot.options.at(analysis.best.first()).title);
+    const QString title = isolated(snapshot.options.at(analysis.best.first()).name());
     if (!analysis.margin)
         return tr("Best: %1").arg(title);
     return tr("Best: %1 by %2").arg(title, QString::number(*analysis.margin));
@@ -98,7 +98,7 @@ QString text(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis)
     QVector<QStringList> rows;
     for (int c = 0; c < snapshot.criteria.size(); ++c) {
         const DecisionAnalysis::Criterion &criterion = analysis.criteria.at(c);
-        rows.append({isolated(snapshot.criteria.at(c).title), QString::number(criterion.importance),
+        rows.append({isolated(snapshot.criteria.at(c).name()), QString::number(criterion.importance),
                      QStringLiteral("%1..%2").arg(criterion.importanceLow).arg(criterion.importanceHigh)});
     }
     out += table(rows, {1});
@@ -109,7 +109,7 @@ QString text(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis)
     rows.clear();
     for (int o = 0; o < snapshot.options.size(); ++o) {
         const DecisionAnalysis::Option &option = analysis.options.at(o);
-        rows.append({isolated(snapshot.options.at(o).title), QString::number(option.score),
+        rows.append({isolated(snapshot.options.at(o).name()), QString::number(option.score),
                      QString::number(option.rank), optionTitles(snapshot, option.dominatedBy)});
     }
     out += table(rows, {1, 2});
@@ -124,8 +124,9 @@ QString text(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis)
         for (int c = 0; c < snapshot.criteria.size(); ++c) {
             for (int o = 0; o < snapshot.options.size(); ++o) {
                 const DecisionAnalysis::Cell &cell = analysis.cells.at(c).at(o);
-                rows.append({isolated(snapshot.criteria.at(c).title), isolated(snapshot.options.at(o).title),
-                             QString::number(cell.rating), QString::number(cell.contribution),
+                rows.append({isolated(snapshot.criteria.at(c).name()),
+                             isolated(snapshot.options.at(o).name()), QString::number(cell.rating),
+                             QString::number(cell.contribution),
                              cell.flipTo ? tr("at %1").arg(*cell.flipTo) : tr("none")});
             }
         }
@@ -141,6 +142,7 @@ QByteArray json(const DecisionSnapshot &snapshot, const DecisionAnalysis &analys
         const DecisionAnalysis::Criterion &criterion = analysis.criteria.at(c);
         criteria.append(QJsonObject {
                 {QStringLiteral("title"), snapshot.criteria.at(c).title},
+                {QStringLiteral("name"), snapshot.criteria.at(c).name()},
                 {QStringLiteral("importance"), criterion.importance},
                 {QStringLiteral("importance_range"),
                  QJsonArray {criterion.importanceLow, criterion.importanceHigh}},
@@ -151,6 +153,7 @@ QByteArray json(const DecisionSnapshot &snapshot, const DecisionAnalysis &analys
         const DecisionAnalysis::Option &option = analysis.options.at(o);
         options.append(QJsonObject {
                 {QStringLiteral("title"), snapshot.options.at(o).title},
+                {QStringLiteral("name"), snapshot.options.at(o).name()},
                 {QStringLiteral("score"), option.score},
                 {QStringLiteral("rank"), option.rank},
                 {QStringLiteral("dominated_by"), intArray(option.dominatedBy)},

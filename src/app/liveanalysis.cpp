@@ -42,6 +42,15 @@ QString tr(const char *text, int n = -1)
     return QCoreApplication::translate("LiveAnalysis", text, nullptr, n);
 }
 
+QString verdictHelp()
+{
+    return tr("The best option of this decision and its lead. Click to show or hide the analysis (F9).");
+}
+
+// The verdict's widest, in average characters: a long name loses its middle
+// rather than widening the window.
+constexpr int VerdictChars = 60;
+
 // Every text below takes its numbers and names in one arg() call: a name
 // may itself hold "%1" or "%2", which a second call would replace.
 QString optionTip(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis, int o)
@@ -49,7 +58,7 @@ QString optionTip(const DecisionSnapshot &snapshot, const DecisionAnalysis &anal
     const DecisionAnalysis::Option &option = analysis.options.at(o);
     QStringList lines;
     lines << tr("%1: score %2, rank %3 of %4")
-                     .arg(AnalysisReport::isolated(snapshot.options.at(o).title),
+                     .arg(AnalysisReport::isolated(snapshot.options.at(o).name()),
                           QString::number(option.score), QString::number(option.rank),
                           QString::number(analysis.options.size()));
     const int bestScore = analysis.options.at(analysis.best.first()).score;
@@ -133,8 +142,7 @@ LiveAnalysis::LiveAnalysis(QMainWindow *window, QTabWidget *pages)
     m_verdict->setObjectName(QStringLiteral("verdict_label"));
     // Option titles are shown as typed, markup and all.
     m_verdict->setTextFormat(Qt::PlainText);
-    m_verdict->setToolTip(tr("The best option of this decision and its lead. Click to show or hide the "
-                             "analysis (F9)."));
+    m_verdict->setToolTip(verdictHelp());
     m_verdict->setCursor(Qt::PointingHandCursor);
     m_verdict->installEventFilter(this);
     window->statusBar()->addPermanentWidget(m_verdict);
@@ -205,7 +213,13 @@ void LiveAnalysis::refresh()
         m_snapshot = decision->snapshot(TabElement::WithoutDescriptions);
         m_analysis = analyseDecision(m_snapshot);
         m_valid = true;
-        m_verdict->setText(AnalysisReport::verdict(m_snapshot, m_analysis));
+        const QString verdict = AnalysisReport::verdict(m_snapshot, m_analysis);
+        const QFontMetrics metrics = m_verdict->fontMetrics();
+        const QString shown =
+                metrics.elidedText(verdict, Qt::ElideMiddle, VerdictChars * metrics.averageCharWidth());
+        m_verdict->setText(shown);
+        m_verdict->setToolTip(shown == verdict ? verdictHelp()
+                                               : plainToolTip(verdict + QLatin1Char('\n') + verdictHelp()));
     }
     m_dockStale = true;
     if (m_dock->isVisible())

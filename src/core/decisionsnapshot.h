@@ -4,6 +4,35 @@
 #include <QString>
 #include <QVector>
 
+// The name the analysis, the exports and the tools give a criterion or an
+// option. A title the program made ("Criateria 3", "Option 1") says nothing,
+// and people tend to write the real name into the description instead; until
+// the title is changed the description stands beside it: "Option 1 (Riverside
+// flat)". A title the person chose is shown alone.
+enum class DefaultTitle { Criterion, Option };
+inline bool isDefaultTitle(const QString &title, DefaultTitle kind)
+{
+    // The patterns TabElement numbers new elements with.
+    const QLatin1String prefix =
+            kind == DefaultTitle::Criterion ? QLatin1String("Criateria ") : QLatin1String("Option ");
+    if (!title.startsWith(prefix) || title.size() == prefix.size())
+        return false;
+    if (title.at(prefix.size()) == QLatin1Char('0'))
+        return false;
+    for (int i = prefix.size(); i < title.size(); ++i) {
+        const char16_t c = title.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+inline QString shownName(const QString &title, const QString &description, DefaultTitle kind)
+{
+    if (description.isEmpty() || !isDefaultTitle(title, kind))
+        return title;
+    return title + QLatin1String(" (") + description + QLatin1Char(')');
+}
+
 // A decision as plain values, detached from the widgets that show it: what
 // the analysis, the exports and the command-line tools work on.
 struct DecisionSnapshot
@@ -16,11 +45,15 @@ struct DecisionSnapshot
         // Its table id while the decision is open, which it keeps while it
         // exists (its chart colour follows it); -1 when read from a file.
         int tableId = -1;
+
+        QString name() const { return shownName(title, description, DefaultTitle::Criterion); }
     };
     struct Option
     {
         QString title;
         QString description;
+
+        QString name() const { return shownName(title, description, DefaultTitle::Option); }
     };
 
     QString title;
