@@ -47,8 +47,7 @@ QString verdictHelp()
     return tr("The best option of this decision and its lead. Click to show or hide the analysis (F9).");
 }
 
-// The verdict's widest, in average characters: a long name loses its middle
-// rather than widening the window.
+// The verdict's widest, in average characters.
 constexpr int VerdictChars = 60;
 
 // Every text below takes its numbers and names in one arg() call: a name
@@ -207,23 +206,37 @@ void LiveAnalysis::refresh()
     if (!decision || decision->isLoading()) {
         m_snapshot = DecisionSnapshot();
         m_analysis = DecisionAnalysis();
-        m_verdict->clear();
+        m_verdictText.clear();
+        showVerdict();
     } else {
         ++m_refreshCount;
         m_snapshot = decision->snapshot(TabElement::WithoutDescriptions);
         m_analysis = analyseDecision(m_snapshot);
         m_valid = true;
-        const QString verdict = AnalysisReport::verdict(m_snapshot, m_analysis);
-        const QFontMetrics metrics = m_verdict->fontMetrics();
-        const QString shown =
-                metrics.elidedText(verdict, Qt::ElideMiddle, VerdictChars * metrics.averageCharWidth());
-        m_verdict->setText(shown);
-        m_verdict->setToolTip(shown == verdict ? verdictHelp()
-                                               : plainToolTip(verdict + QLatin1Char('\n') + verdictHelp()));
+        m_verdictText = AnalysisReport::verdict(m_snapshot, m_analysis);
+        showVerdict();
     }
     m_dockStale = true;
     if (m_dock->isVisible())
         fillDock();
+}
+
+void LiveAnalysis::showVerdict()
+{
+    // A long name loses its middle rather than widening the window or being
+    // cut off at its edge; the tooltip has the whole verdict.
+    const QFontMetrics metrics = m_verdict->fontMetrics();
+    int room = VerdictChars * metrics.averageCharWidth();
+    // A window not shown yet has no width to go by.
+    const QWidget *bar = m_verdict->parentWidget();
+    if (bar && bar->isVisible())
+        room = qMin(room, bar->width() / 2);
+    const QString shown = metrics.elidedText(m_verdictText, Qt::ElideMiddle, room);
+    if (shown != m_verdict->text())
+        m_verdict->setText(shown);
+    m_verdict->setToolTip(shown == m_verdictText
+                                  ? verdictHelp()
+                                  : plainToolTip(m_verdictText + QLatin1Char('\n') + verdictHelp()));
 }
 
 void LiveAnalysis::fillDock()
@@ -300,6 +313,8 @@ bool LiveAnalysis::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::ToolTip && watched->isWidgetType())
         return showToolTip(static_cast<QWidget *>(watched), static_cast<QHelpEvent *>(event)->globalPos());
+    if (event->type() == QEvent::Resize && watched == m_verdict->parentWidget())
+        showVerdict();
     if (watched == m_verdict && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         m_dock->toggleViewAction()->trigger();

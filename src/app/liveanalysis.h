@@ -44,12 +44,15 @@ private:
     void follow();
     void schedule();
     void fillDock();
+    void showVerdict();
     bool showToolTip(QWidget *widget, const QPoint &globalPos);
     // The analysis of decision, from the cache when it is the current one.
     bool analysisOf(TabElement *decision, DecisionSnapshot *snapshot, DecisionAnalysis *analysis);
 
     QTabWidget *m_pages;
     QLabel *m_verdict;
+    // The whole verdict, which the label may show shortened.
+    QString m_verdictText;
     AnalysisDock *m_dock;
     QPointer<TabElement> m_decision;
     QList<QMetaObject::Connection> m_connections;

@@ -183,10 +183,22 @@ void TestNaming::viewsFollowNames()
     const QString whole = QStringLiteral("Best: %1 by 6")
                                   .arg(isolated(QStringLiteral("Option 1 (Riverside flat%1)").arg(longer)));
     QTRY_VERIFY(verdict(window)->text().contains(QChar(0x2026)));
-    QVERIFY(verdict(window)->text().startsWith(QStringLiteral("Best: \u2068Option 1 (Riverside")));
+    QVERIFY2(verdict(window)->text().startsWith(QStringLiteral("Best: \u2068Option 1 (Riv")),
+             qPrintable(verdict(window)->text()));
     QVERIFY(verdict(window)->text().endsWith(QStringLiteral("hills)\u2069 by 6")));
     QVERIFY(verdict(window)->toolTip().startsWith(whole + QLatin1Char('\n')));
-    QVERIFY(verdict(window)->width() < window.width());
+    QVERIFY(verdict(window)->width() <= window.width() / 2);
+    // A wider window shows more of it.
+    const int before = verdict(window)->text().size();
+    window.resize(window.width() + 300, window.height());
+    QTRY_VERIFY(verdict(window)->text().size() > before);
+    QVERIFY(verdict(window)->width() <= window.width() / 2);
+    // To look at: PALVENOR_SHOTS names a folder for a picture of the window.
+    const QString shots = qEnvironmentVariable("PALVENOR_SHOTS");
+    if (!shots.isEmpty()) {
+        window.grab().save(
+                QStringLiteral("%1/naming-%2x.png").arg(shots, QString::number(window.devicePixelRatioF())));
+    }
     decision->setChanged(false);
 }
 
