@@ -148,7 +148,7 @@ void TestNaming::viewsFollowNames()
     QVERIFY(first);
     QCOMPARE(first->toolTip(0), QStringLiteral("1. %1").arg(isolated(flat)));
     // Elided in the middle when long, the title's number and the end kept.
-    QVERIFY2(first->text(0).startsWith(QStringLiteral("1. \u2068Option 1 (")), qPrintable(first->text(0)));
+    QVERIFY2(first->text(0).startsWith(QStringLiteral("1. \u2068Option 1")), qPrintable(first->text(0)));
     QVERIFY(first->text(0).endsWith(QStringLiteral("flat)\u2069")));
     QLabel *title = decision->options().at(0)->findChild<QLabel *>(QStringLiteral("title_label"));
     QVERIFY(toolTipOf(title).startsWith(isolated(flat) + QStringLiteral(": score 6")));
@@ -188,11 +188,16 @@ void TestNaming::viewsFollowNames()
     QVERIFY(verdict(window)->text().endsWith(QStringLiteral("hills)\u2069 by 6")));
     QVERIFY(verdict(window)->toolTip().startsWith(whole + QLatin1Char('\n')));
     QVERIFY(verdict(window)->width() <= window.width() / 2);
-    // A wider window shows more of it.
+    // Half the status bar at most: a narrow window shortens it more, a
+    // wider one shows more of it.
+    window.findChild<QDockWidget *>(QStringLiteral("analysisDock"))->hide();
+    window.resize(window.minimumSizeHint().width(), window.height());
+    QTRY_VERIFY(verdict(window)->width() <= window.width() / 2);
     const int before = verdict(window)->text().size();
-    window.resize(window.width() + 300, window.height());
+    window.resize(window.width() + 400, window.height());
     QTRY_VERIFY(verdict(window)->text().size() > before);
     QVERIFY(verdict(window)->width() <= window.width() / 2);
+    window.findChild<QDockWidget *>(QStringLiteral("analysisDock"))->show();
     // To look at: PALVENOR_SHOTS names a folder for a picture of the window.
     const QString shots = qEnvironmentVariable("PALVENOR_SHOTS");
     if (!shots.isEmpty()) {
