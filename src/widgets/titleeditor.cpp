@@ -64,7 +64,7 @@ void TitleEditor::finish(bool keep)
     QLineEdit *field = m_field;
     if (!field)
         return;
-    // Taking the focus away from the field finishes the editing a second time.
+    // Hiding the field takes its focus away, which must not finish it again.
     m_field.clear();
     field->removeEventFilter(this);
     disconnect(field, nullptr, this, nullptr);
