@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -33,19 +34,24 @@ const char Fixture[] = R"(<?xml version="1.0"?>
 )";
 
 // A page with the fixture read, shown in an active window so that the keys
-// reach the focused control as they would from a keyboard.
+// reach the focused control as they would from a keyboard. As in the main
+// window, the page is not a window of its own.
 struct Page
 {
     Page()
     {
-        tab.setTitle(QStringLiteral("Loading..."));
-        tab.fromXML(QString::fromUtf8(Fixture));
-        tab.setChanged(false);
-        tab.resize(700, 300);
-        tab.show();
-        tab.activateWindow();
+        tab = new TabElement(&window);
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(tab);
+        tab->setTitle(QStringLiteral("Loading..."));
+        tab->fromXML(QString::fromUtf8(Fixture));
+        tab->setChanged(false);
+        window.resize(700, 300);
+        window.show();
+        window.activateWindow();
     }
-    TabElement tab;
+    QWidget window;
+    TabElement *tab;
 };
 
 QWidget *elementOf(TabElement *tab, const QString &kind)
@@ -211,8 +217,8 @@ void TestRename::eachWayRenames()
     QFETCH(QString, how);
 
     Page page;
-    QVERIFY(QTest::qWaitForWindowActive(&page.tab));
-    QWidget *element = elementOf(&page.tab, kind);
+    QVERIFY(QTest::qWaitForWindowActive(&page.window));
+    QWidget *element = elementOf(page.tab, kind);
     const QString old = titleOf(element);
     startRenaming(element, way);
     QLineEdit *field = titleEditOf(element);
@@ -226,20 +232,20 @@ void TestRename::eachWayRenames()
     QCOMPARE(field->text(), old);
     QCOMPARE(field->selectedText(), old);
     QTRY_VERIFY(field->hasFocus());
-    QVERIFY(!page.tab.isChanged());
+    QVERIFY(!page.tab->isChanged());
 
     QTest::keyClicks(field, QStringLiteral("Rent per month"));
     finishRenaming(element, field, how);
     QVERIFY(!titleEditOf(element));
     QCOMPARE(titleOf(element), QStringLiteral("Rent per month"));
     QCOMPARE(titleLabelOf(element)->text(), QStringLiteral("Rent per month"));
-    QVERIFY(page.tab.isChanged());
-    QCOMPARE(page.tab.undoStack()->count(), 1);
-    QCOMPARE(page.tab.undoStack()->undoText(), QStringLiteral("Rename %1").arg(old));
+    QVERIFY(page.tab->isChanged());
+    QCOMPARE(page.tab->undoStack()->count(), 1);
+    QCOMPARE(page.tab->undoStack()->undoText(), QStringLiteral("Rename %1").arg(old));
 
     // Saved as the element's title, which reading the file gives back.
     DecisionSnapshot saved;
-    QVERIFY(DecisionReader::snapshot(page.tab.toXML(), &saved));
+    QVERIFY(DecisionReader::snapshot(page.tab->toXML(), &saved));
     const QString savedTitle =
             kind == QLatin1String("criterion") ? saved.criteria.at(0).title : saved.options.at(0).title;
     QCOMPARE(savedTitle, QStringLiteral("Rent per month"));
@@ -278,10 +284,10 @@ void TestRename::renamingThatKeepsTheTitle()
     QFETCH(QString, how);
 
     Page page;
-    QVERIFY(QTest::qWaitForWindowActive(&page.tab));
-    QWidget *element = elementOf(&page.tab, kind);
+    QVERIFY(QTest::qWaitForWindowActive(&page.window));
+    QWidget *element = elementOf(page.tab, kind);
     const QString old = titleOf(element);
-    const QString before = page.tab.xmlText();
+    const QString before = page.tab->xmlText();
     startRenaming(element, QStringLiteral("double-click"));
     QLineEdit *field = titleEditOf(element);
     QVERIFY(field);
@@ -292,9 +298,9 @@ void TestRename::renamingThatKeepsTheTitle()
 
     QVERIFY(!titleEditOf(element));
     QCOMPARE(titleOf(element), old);
-    QVERIFY(!page.tab.isChanged());
-    QCOMPARE(page.tab.undoStack()->count(), 0);
-    QCOMPARE(page.tab.xmlText(), before);
+    QVERIFY(!page.tab->isChanged());
+    QCOMPARE(page.tab->undoStack()->count(), 0);
+    QCOMPARE(page.tab->xmlText(), before);
 }
 
 void TestRename::titlesAsTyped_data()
@@ -329,9 +335,9 @@ void TestRename::titlesAsTyped()
     QFETCH(QByteArray, attribute);
 
     Page page;
-    QVERIFY(QTest::qWaitForWindowActive(&page.tab));
+    QVERIFY(QTest::qWaitForWindowActive(&page.window));
     for (const QString &kind : {QStringLiteral("criterion"), QStringLiteral("option")}) {
-        QWidget *element = elementOf(&page.tab, kind);
+        QWidget *element = elementOf(page.tab, kind);
         startRenaming(element, QStringLiteral("double-click"));
         QLineEdit *field = titleEditOf(element);
         QVERIFY(field);
@@ -344,11 +350,11 @@ void TestRename::titlesAsTyped()
         QCOMPARE(titleLabelOf(element)->textFormat(), Qt::PlainText);
     }
     // The cells of the row and the column carry the new titles.
-    const QString report = page.tab.decisionReport();
+    const QString report = page.tab->decisionReport();
     QVERIFY2(report.startsWith(title + QStringLiteral(" has value of ")), qPrintable(report));
 
     // Saved and opened again: the same bytes, the same titles.
-    const QString xml = page.tab.toXML();
+    const QString xml = page.tab->toXML();
     QVERIFY2(xml.toUtf8().contains("<CRITERIA " + attribute), qPrintable(xml));
     QVERIFY2(xml.toUtf8().contains("<OPTION " + attribute), qPrintable(xml));
     TabElement reopened;
@@ -361,10 +367,10 @@ void TestRename::titlesAsTyped()
 void TestRename::undoAndRedo()
 {
     Page page;
-    QVERIFY(QTest::qWaitForWindowActive(&page.tab));
-    const QString saved = page.tab.xmlText();
-    HeadElement *option = page.tab.options().at(0);
-    CriteriaElement *criterion = page.tab.criteria().at(0);
+    QVERIFY(QTest::qWaitForWindowActive(&page.window));
+    const QString saved = page.tab->xmlText();
+    HeadElement *option = page.tab->options().at(0);
+    CriteriaElement *criterion = page.tab->criteria().at(0);
     startRenaming(option, QStringLiteral("double-click"));
     QTest::keyClicks(titleEditOf(option), QStringLiteral("Flat by the river"));
     finishRenaming(option, titleEditOf(option), QStringLiteral("return"));
@@ -372,41 +378,41 @@ void TestRename::undoAndRedo()
     QTest::keyClicks(titleEditOf(criterion), QStringLiteral("Rent per month"));
     finishRenaming(criterion, titleEditOf(criterion), QStringLiteral("return"));
     // Two renamings are two steps, never merged.
-    QCOMPARE(page.tab.undoStack()->count(), 2);
-    const QString renamed = page.tab.xmlText();
+    QCOMPARE(page.tab->undoStack()->count(), 2);
+    const QString renamed = page.tab->xmlText();
 
     int notices = 0;
-    connect(&page.tab, &TabElement::contentChanged, this, [&notices] { ++notices; });
-    page.tab.undoStack()->undo();
+    connect(page.tab, &TabElement::contentChanged, this, [&notices] { ++notices; });
+    page.tab->undoStack()->undo();
     QCOMPARE(criterion->title(), QStringLiteral("Rent"));
     QCOMPARE(option->title(), QStringLiteral("Flat by the river"));
     QVERIFY(notices > 0);
-    page.tab.undoStack()->undo();
+    page.tab->undoStack()->undo();
     QCOMPARE(option->title(), QStringLiteral("Riverside"));
     // Back at what was read: unchanged, the same text.
-    QVERIFY(!page.tab.isChanged());
-    QCOMPARE(page.tab.xmlText(), saved);
-    QVERIFY(page.tab.decisionReport().startsWith(QStringLiteral("Riverside has value of")));
+    QVERIFY(!page.tab->isChanged());
+    QCOMPARE(page.tab->xmlText(), saved);
+    QVERIFY(page.tab->decisionReport().startsWith(QStringLiteral("Riverside has value of")));
 
-    page.tab.undoStack()->redo();
-    page.tab.undoStack()->redo();
+    page.tab->undoStack()->redo();
+    page.tab->undoStack()->redo();
     QCOMPARE(option->title(), QStringLiteral("Flat by the river"));
     QCOMPARE(criterion->title(), QStringLiteral("Rent per month"));
-    QVERIFY(page.tab.isChanged());
-    QCOMPARE(page.tab.xmlText(), renamed);
+    QVERIFY(page.tab->isChanged());
+    QCOMPARE(page.tab->xmlText(), renamed);
 }
 
 void TestRename::twoElementsMayShareATitle()
 {
     Page page;
-    QVERIFY(QTest::qWaitForWindowActive(&page.tab));
-    HeadElement *second = page.tab.options().at(1);
+    QVERIFY(QTest::qWaitForWindowActive(&page.window));
+    HeadElement *second = page.tab->options().at(1);
     startRenaming(second, QStringLiteral("double-click"));
     QTest::keyClicks(titleEditOf(second), QStringLiteral("Riverside"));
     finishRenaming(second, titleEditOf(second), QStringLiteral("return"));
     QCOMPARE(second->title(), QStringLiteral("Riverside"));
-    QCOMPARE(page.tab.options().at(0)->title(), QStringLiteral("Riverside"));
-    QCOMPARE(page.tab.snapshot().options.size(), 2);
+    QCOMPARE(page.tab->options().at(0)->title(), QStringLiteral("Riverside"));
+    QCOMPARE(page.tab->snapshot().options.size(), 2);
 }
 
 // A page that goes away with the field open takes the field with it and
@@ -415,13 +421,19 @@ void TestRename::pageClosedWhileRenaming()
 {
     QPointer<QLineEdit> field;
     {
-        Page page;
-        QVERIFY(QTest::qWaitForWindowActive(&page.tab));
-        startRenaming(page.tab.criteria().at(0), QStringLiteral("description_edit"));
-        field = titleEditOf(page.tab.criteria().at(0));
+        // A page that is a window of its own: hiding it on its way out takes
+        // the focus from the field while the page is half destroyed.
+        TabElement tab;
+        tab.fromXML(QString::fromUtf8(Fixture));
+        tab.show();
+        tab.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&tab));
+        startRenaming(tab.criteria().at(0), QStringLiteral("double-click"));
+        field = titleEditOf(tab.criteria().at(0));
         QVERIFY(field);
         QTest::keyClicks(field, QStringLiteral("Half typed"));
     }
+    QCoreApplication::processEvents();
     runDeferredDeletes();
     QVERIFY(field.isNull());
 }
@@ -430,9 +442,9 @@ void TestRename::accessibleNamesFollow()
 {
     QAccessible::setActive(true);
     Page page;
-    QVERIFY(QTest::qWaitForWindowActive(&page.tab));
-    CriteriaElement *criterion = page.tab.criteria().at(0);
-    HeadElement *option = page.tab.options().at(0);
+    QVERIFY(QTest::qWaitForWindowActive(&page.window));
+    CriteriaElement *criterion = page.tab->criteria().at(0);
+    HeadElement *option = page.tab->options().at(0);
     startRenaming(criterion, QStringLiteral("slider"));
     QLineEdit *field = titleEditOf(criterion);
     QVERIFY(field);
@@ -456,7 +468,7 @@ void TestRename::accessibleNamesFollow()
     QCOMPARE(accessibleName(cell->findChild<QSlider *>(QStringLiteral("slider"))),
              QStringLiteral("Rating of Flat by the river for Monthly rent"));
     // And so after undo.
-    page.tab.undoStack()->undo();
+    page.tab->undoStack()->undo();
     QCOMPARE(accessibleName(cell->findChild<QSlider *>(QStringLiteral("slider"))),
              QStringLiteral("Rating of Riverside for Monthly rent"));
     QAccessible::setActive(false);
@@ -468,7 +480,7 @@ void TestRename::accessibleNamesFollow()
 void TestRename::editFieldLooksRight()
 {
     Page page;
-    QVERIFY(QTest::qWaitForWindowActive(&page.tab));
+    QVERIFY(QTest::qWaitForWindowActive(&page.window));
     for (const bool dark : {false, true}) {
         if (dark) {
             QPalette palette;
@@ -482,9 +494,9 @@ void TestRename::editFieldLooksRight()
                 palette.setColor(group, QPalette::Highlight, QColor(0x3d, 0x7a, 0xd6));
                 palette.setColor(group, QPalette::HighlightedText, Qt::white);
             }
-            page.tab.setPalette(palette);
+            page.tab->setPalette(palette);
         }
-        HeadElement *option = page.tab.options().at(0);
+        HeadElement *option = page.tab->options().at(0);
         startRenaming(option, QStringLiteral("double-click"));
         QLineEdit *field = titleEditOf(option);
         QVERIFY(field);
