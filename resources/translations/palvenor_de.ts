@@ -1051,5 +1051,20 @@ Mehrere Varianten sind gleichauf mit dem Wert %1:</translation>
         <source>Decision</source>
         <translation>Entscheidung</translation>
     </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>%1 umbenennen</translation>
+    </message>
+</context>
+<context>
+    <name>TitleEditor</name>
+    <message>
+        <source>New title of %1</source>
+        <translation>Neuer Titel von %1</translation>
+    </message>
+    <message>
+        <source>Rename...</source>
+        <translation>Umbenennen...</translation>
+    </message>
 </context>
 </TS>

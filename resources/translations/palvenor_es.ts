@@ -1051,5 +1051,20 @@ Hay varias variantes iguales con el valor %1:</translation>
         <source>Decision</source>
         <translation>Decisión</translation>
     </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>Renombrar %1</translation>
+    </message>
+</context>
+<context>
+    <name>TitleEditor</name>
+    <message>
+        <source>New title of %1</source>
+        <translation>Nuevo título de %1</translation>
+    </message>
+    <message>
+        <source>Rename...</source>
+        <translation>Renombrar...</translation>
+    </message>
 </context>
 </TS>

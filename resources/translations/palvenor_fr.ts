@@ -1051,5 +1051,20 @@ Plusieurs variantes sont à égalité avec la valeur %1 :</translation>
         <source>Decision</source>
         <translation>Décision</translation>
     </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>Renommer %1</translation>
+    </message>
+</context>
+<context>
+    <name>TitleEditor</name>
+    <message>
+        <source>New title of %1</source>
+        <translation>Nouveau titre de %1</translation>
+    </message>
+    <message>
+        <source>Rename...</source>
+        <translation>Renommer...</translation>
+    </message>
 </context>
 </TS>

@@ -68,7 +68,7 @@ QString optionTitles(const DecisionSnapshot &snapshot, const QVector<int> &optio
 {
     QStringList titles;
     for (int o : options)
-        titles << isolated(snapshot.options.at(o).title);
+        titles << isolated(snapshot.options.at(o).name());
     return titles.join(QStringLiteral(", "));
 }
 
@@ -81,7 +81,7 @@ QString verdict(const DecisionSnapshot &snapshot, const DecisionAnalysis &analys
     if (analysis.best.size() > 1)
         return Texts::tr("Tie: %1 at %2")
                 .arg(optionTitles(snapshot, analysis.best), QString::number(bestScore));
-    const QString title = isolated(snapshot.options.at(analysis.best.first()).title);
+    const QString title = isolated(snapshot.options.at(analysis.best.first()).name());
     if (!analysis.margin)
         return Texts::tr("Best: %1").arg(title);
     return Texts::tr("Best: %1 by %2").arg(title, QString::number(*analysis.margin));
@@ -137,7 +137,7 @@ QString text(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis,
     QVector<QStringList> rows;
     for (int c = 0; c < snapshot.criteria.size(); ++c) {
         const DecisionAnalysis::Criterion &criterion = analysis.criteria.at(c);
-        rows.append({isolated(snapshot.criteria.at(c).title), QString::number(criterion.importance),
+        rows.append({isolated(snapshot.criteria.at(c).name()), QString::number(criterion.importance),
                      QStringLiteral("%1..%2").arg(criterion.importanceLow).arg(criterion.importanceHigh)});
     }
     out += table(rows, {1});
@@ -150,7 +150,7 @@ QString text(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis,
     rows.clear();
     for (int o = 0; o < snapshot.options.size(); ++o) {
         const DecisionAnalysis::Option &option = analysis.options.at(o);
-        QStringList row {isolated(snapshot.options.at(o).title), QString::number(option.score),
+        QStringList row {isolated(snapshot.options.at(o).name()), QString::number(option.score),
                          QString::number(option.rank)};
         if (confidence)
             row << percentage(confidence->confidence.value(o));
@@ -173,7 +173,7 @@ QString text(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis,
         for (int c = 0; c < snapshot.criteria.size(); ++c) {
             for (int o = 0; o < snapshot.options.size(); ++o) {
                 const DecisionAnalysis::Cell &cell = analysis.cells.at(c).at(o);
-                rows.append({isolated(snapshot.criteria.at(c).title), isolated(snapshot.options.at(o).title),
+                rows.append({isolated(snapshot.criteria.at(c).name()), isolated(snapshot.options.at(o).name()),
                              QString::number(cell.rating), QString::number(cell.contribution),
                              cell.flipTo ? Texts::tr("at %1").arg(*cell.flipTo) : Texts::tr("none")});
             }
@@ -191,6 +191,7 @@ QByteArray json(const DecisionSnapshot &snapshot, const DecisionAnalysis &analys
         const DecisionAnalysis::Criterion &criterion = analysis.criteria.at(c);
         criteria.append(QJsonObject {
                 {QStringLiteral("title"), snapshot.criteria.at(c).title},
+                {QStringLiteral("name"), snapshot.criteria.at(c).name()},
                 {QStringLiteral("importance"), criterion.importance},
                 {QStringLiteral("importance_range"),
                  QJsonArray {criterion.importanceLow, criterion.importanceHigh}},
@@ -201,6 +202,7 @@ QByteArray json(const DecisionSnapshot &snapshot, const DecisionAnalysis &analys
         const DecisionAnalysis::Option &option = analysis.options.at(o);
         QJsonObject object {
                 {QStringLiteral("title"), snapshot.options.at(o).title},
+                {QStringLiteral("name"), snapshot.options.at(o).name()},
                 {QStringLiteral("score"), option.score},
                 {QStringLiteral("rank"), option.rank},
                 {QStringLiteral("dominated_by"), intArray(option.dominatedBy)},

@@ -94,7 +94,7 @@ QString shortTitles(const DecisionSnapshot &snapshot, const QVector<int> &option
 {
     QStringList titles;
     for (int o : options)
-        titles << shortTitle(snapshot.options.at(o).title, metrics);
+        titles << shortTitle(snapshot.options.at(o).name(), metrics);
     return titles.join(QStringLiteral(", "));
 }
 
@@ -203,11 +203,11 @@ void AnalysisDock::showAnalysis(const DecisionSnapshot &snapshot, const Decision
     // others' as they were.
     for (const DecisionSnapshot::Criterion &criterion : snapshot.criteria) {
         criterionColours << (criterion.tableId >= 0 ? criterion.tableId : criterionTitles.size());
-        criterionTitles << criterion.title;
+        criterionTitles << criterion.name();
     }
     QStringList optionTitles;
     for (const DecisionSnapshot::Option &option : snapshot.options)
-        optionTitles << option.title;
+        optionTitles << option.name();
     // Another decision, or renamed elements, have texts of other widths.
     const QStringList shown = criterionTitles + optionTitles;
     const bool growOnly = shown == m_titles;
@@ -229,7 +229,7 @@ void AnalysisDock::showAnalysis(const DecisionSnapshot &snapshot, const Decision
         QTreeWidgetItem *item = m_ranking->topLevelItem(i);
         // One arg() call: a title may itself hold "%1" or "%2".
         const QString rank = QString::number(analysis.options.at(o).rank);
-        const QString title = snapshot.options.at(o).title;
+        const QString title = snapshot.options.at(o).name();
         setItemText(item, 0, tr("%1. %2").arg(rank, shortTitle(title, metrics)),
                     tr("%1. %2").arg(rank, AnalysisReport::isolated(title)));
         item->setText(1, QString::number(score));
@@ -267,7 +267,7 @@ void AnalysisDock::showAnalysis(const DecisionSnapshot &snapshot, const Decision
     resizeList(m_changes, changes.size());
     for (int i = 0; i < changes.size(); ++i) {
         const DecisionChange &change = changes.at(i);
-        const QString criterion = snapshot.criteria.at(change.criterion).title;
+        const QString criterion = snapshot.criteria.at(change.criterion).name();
         // Each text in one arg() call: a title may itself hold "%1" or "%2".
         const auto describe = [&](const auto &name) {
             if (change.kind == DecisionChange::Importance) {
@@ -275,7 +275,7 @@ void AnalysisDock::showAnalysis(const DecisionSnapshot &snapshot, const Decision
                         .arg(name(criterion), QString::number(change.from), QString::number(change.to));
             }
             return tr("%1 for %2: %3 → %4")
-                    .arg(name(criterion), name(snapshot.options.at(change.option).title),
+                    .arg(name(criterion), name(snapshot.options.at(change.option).name()),
                          QString::number(change.from), QString::number(change.to));
         };
         const auto shortName = [&metrics](const QString &title) { return shortTitle(title, metrics); };

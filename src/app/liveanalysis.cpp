@@ -29,6 +29,9 @@ QString confidencePending()
     return LiveAnalysis::tr("How sure this is: still being worked out.");
 }
 
+// The verdict's widest, in average characters.
+constexpr int VerdictChars = 60;
+
 // Every text below takes its numbers and names in one arg() call: a name
 // may itself hold "%1" or "%2", which a second call would replace.
 QString optionTip(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis,
@@ -37,7 +40,7 @@ QString optionTip(const DecisionSnapshot &snapshot, const DecisionAnalysis &anal
     const DecisionAnalysis::Option &option = analysis.options.at(o);
     QStringList lines;
     lines << LiveAnalysis::tr("%1: score %2, rank %3 of %4")
-                     .arg(AnalysisReport::isolated(snapshot.options.at(o).title),
+                     .arg(AnalysisReport::isolated(snapshot.options.at(o).name()),
                           QString::number(option.score), QString::number(option.rank),
                           QString::number(analysis.options.size()));
     const int bestScore = analysis.options.at(analysis.best.first()).score;
@@ -147,6 +150,8 @@ LiveAnalysis::LiveAnalysis(QMainWindow *window, QTabWidget *pages)
     m_verdict->setCursor(Qt::PointingHandCursor);
     m_verdict->installEventFilter(this);
     window->statusBar()->addPermanentWidget(m_verdict);
+    // The verdict takes at most half the status bar: it follows its width.
+    window->statusBar()->installEventFilter(this);
 
     m_confidenceRunner = new ConfidenceRunner(this);
     connect(m_confidenceRunner, &ConfidenceRunner::computed, this, &LiveAnalysis::showConfidence);
@@ -217,14 +222,16 @@ void LiveAnalysis::refresh()
     if (!decision || decision->isLoading()) {
         m_snapshot = DecisionSnapshot();
         m_analysis = DecisionAnalysis();
-        m_verdict->clear();
+        m_verdictText.clear();
         m_confidenceRunner->cancel();
+        showVerdict();
     } else {
         ++m_refreshCount;
         m_snapshot = decision->snapshot(TabElement::WithoutDescriptions);
         m_analysis = analyseDecision(m_snapshot);
         m_valid = true;
-        m_verdict->setText(AnalysisReport::verdict(m_snapshot, m_analysis));
+        m_verdictText = AnalysisReport::verdict(m_snapshot, m_analysis);
+        showVerdict();
         // Computed whether or not the dock is shown: the tooltips say it too,
         // and the worker drops it as soon as the next edit comes.
         m_confidenceRunner->compute(m_snapshot);
@@ -233,6 +240,22 @@ void LiveAnalysis::refresh()
     m_dockStale = true;
     if (m_dock->isVisible())
         fillDock();
+}
+
+void LiveAnalysis::showVerdict()
+{
+    // A long name loses its middle rather than widening the window or being
+    // cut off at its edge; the tooltip has the whole verdict.
+    const QFontMetrics metrics = m_verdict->fontMetrics();
+    int room = VerdictChars * metrics.averageCharWidth();
+    // A window not shown yet has no width to go by.
+    const QWidget *bar = m_verdict->parentWidget();
+    if (bar && bar->isVisible())
+        room = qMin(room, bar->width() / 2);
+    const QString shown = metrics.elidedText(m_verdictText, Qt::ElideMiddle, room);
+    if (shown != m_verdict->text())
+        m_verdict->setText(shown);
+    updateVerdictTip();
 }
 
 void LiveAnalysis::fillDock()
@@ -259,7 +282,11 @@ void LiveAnalysis::showConfidence(const DecisionConfidence &confidence)
 
 void LiveAnalysis::updateVerdictTip()
 {
-    m_verdict->setToolTip(plainToolTip(verdictTip(m_snapshot, m_analysis, m_confidence)));
+    // A shortened verdict is given whole first.
+    QString tip = verdictTip(m_snapshot, m_analysis, m_confidence);
+    if (m_verdict->text() != m_verdictText)
+        tip = m_verdictText + QLatin1Char('\n') + tip;
+    m_verdict->setToolTip(plainToolTip(tip));
 }
 
 bool LiveAnalysis::analysisOf(TabElement *decision, DecisionSnapshot *snapshot, DecisionAnalysis *analysis)
@@ -299,6 +326,8 @@ QString LiveAnalysis::toolTip(TabElement *decision, TabElement::TipTarget target
 
 bool LiveAnalysis::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Resize && watched == m_verdict->parentWidget())
+        showVerdict();
     if (watched == m_verdict && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         m_dock->toggleViewAction()->trigger();

@@ -52,12 +52,15 @@ private:
     void fillDock();
     QString toolTip(TabElement *decision, TabElement::TipTarget target, int criterion, int option);
     void showConfidence(const DecisionConfidence &confidence);
+    void showVerdict();
     void updateVerdictTip();
     // The analysis of decision, from the cache when it is the current one.
     bool analysisOf(TabElement *decision, DecisionSnapshot *snapshot, DecisionAnalysis *analysis);
 
     QTabWidget *m_pages;
     QLabel *m_verdict;
+    // The whole verdict, which the label may show shortened.
+    QString m_verdictText;
     AnalysisDock *m_dock;
     ConfidenceRunner *m_confidenceRunner;
     QPointer<TabElement> m_decision;

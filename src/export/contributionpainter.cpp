@@ -66,7 +66,7 @@ QVector<QRectF> ContributionPainter::legendItems(qreal width, const QFontMetrics
     qreal y = 0;
     for (const DecisionSnapshot::Criterion &criterion : m_decision.criteria) {
         const qreal itemWidth =
-                qMin(width, line * (SwatchFactor + 0.5) + metrics.horizontalAdvance(criterion.title));
+                qMin(width, line * (SwatchFactor + 0.5) + metrics.horizontalAdvance(criterion.name()));
         if (x > 0 && x + itemWidth > width) {
             x = 0;
             y += line * 1.3;
@@ -125,7 +125,7 @@ void ContributionPainter::paint(QPainter *painter, const QRectF &rect, const QCo
         const QRectF label(rect.left(), top, labelWidth, rowHeight);
         painter->setPen(textColour);
         painter->drawText(label, Qt::AlignVCenter | Qt::AlignLeft,
-                          metrics.elidedText(m_decision.options.at(o).title, Qt::ElideRight, labelWidth));
+                          metrics.elidedText(m_decision.options.at(o).name(), Qt::ElideMiddle, labelWidth));
 
         const qreal barTop = top + (rowHeight - barHeight) / 2;
         qreal right = zero;
@@ -167,8 +167,9 @@ void ContributionPainter::paint(QPainter *painter, const QRectF &rect, const QCo
         const QRectF text(item.left() + swatch + line * 0.3, item.top(), item.width() - swatch - line * 0.3,
                           item.height());
         painter->setPen(textColour);
-        painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
-                          metrics.elidedText(m_decision.criteria.at(c).title, Qt::ElideRight, text.width()));
+        painter->drawText(
+                text, Qt::AlignVCenter | Qt::AlignLeft,
+                metrics.elidedText(m_decision.criteria.at(c).name(), Qt::ElideMiddle, text.width()));
     }
     painter->restore();
 }

@@ -52,7 +52,7 @@ QByteArray CsvWriter::toCsv(const DecisionSnapshot &decision)
         for (int o = 0; o < decision.options.size(); ++o) {
             const QString &description = decision.cellDescriptions.at(c).at(o);
             if (!description.isEmpty())
-                text += record({decision.criteria.at(c).title, decision.options.at(o).title, description});
+                text += record({decision.criteria.at(c).name(), decision.options.at(o).name(), description});
         }
     }
     return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();

@@ -9,12 +9,12 @@ QVector<QVector<QVariant>> DecisionTable::grid(const DecisionSnapshot &decision)
 
     QVector<QVariant> header {QString(), tr("Importance")};
     for (const DecisionSnapshot::Option &option : decision.options)
-        header << option.title;
+        header << option.name();
     rows << header;
 
     for (int c = 0; c < decision.criteria.size(); ++c) {
         const DecisionSnapshot::Criterion &criterion = decision.criteria.at(c);
-        QVector<QVariant> row {criterion.title, criterion.importance};
+        QVector<QVariant> row {criterion.name(), criterion.importance};
         for (int o = 0; o < decision.options.size(); ++o)
             row << decision.rating(c, o);
         rows << row;

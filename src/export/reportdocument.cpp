@@ -167,7 +167,7 @@ QString ReportDocument::optionList(const QVector<int> &options, bool browser) co
 {
     QStringList titles;
     for (const int o : options)
-        titles << isolated(m_decision.options.at(o).title, browser);
+        titles << isolated(m_decision.options.at(o).name(), browser);
     return titles.join(QLatin1String(", "));
 }
 
@@ -207,7 +207,7 @@ QString ReportDocument::verdictSection(Flavour flavour) const
     for (const int o : qAsConst(order)) {
         const DecisionAnalysis::Option &option = m_analysis.options.at(o);
         html += QLatin1String("<tr><td class=\"number\" align=\"center\">") + localNumber(option.rank) +
-                QLatin1String("</td><td dir=\"auto\">") + escaped(m_decision.options.at(o).title) +
+                QLatin1String("</td><td dir=\"auto\">") + escaped(m_decision.options.at(o).name()) +
                 QLatin1String("</td><td class=\"number\" align=\"center\">") + localNumber(option.score) +
                 QLatin1String("</td><td class=\"number\" align=\"center\">") +
                 AnalysisReport::percentage(m_confidence.confidence.value(o)).toHtmlEscaped() +
@@ -243,13 +243,13 @@ QString ReportDocument::tableSection(int optionsPerTable) const
                 tr("Importance") + QLatin1String("</th>");
         for (int o = first; o < last; ++o) {
             html += QStringLiteral("<th width=\"%1%\" dir=\"auto\">").arg(optionPercent) +
-                    escaped(m_decision.options.at(o).title) + QLatin1String("</th>");
+                    escaped(m_decision.options.at(o).name()) + QLatin1String("</th>");
         }
         html += QLatin1String("</tr></thead>\n");
 
         for (int c = 0; c < m_decision.criteria.size(); ++c) {
             const DecisionSnapshot::Criterion &criterion = m_decision.criteria.at(c);
-            html += QLatin1String("<tr><td dir=\"auto\">") + escaped(criterion.title) +
+            html += QLatin1String("<tr><td dir=\"auto\">") + escaped(criterion.name()) +
                     QLatin1String("</td><td class=\"number\" align=\"center\">") +
                     localNumber(criterion.importance) + QLatin1String("</td>");
             for (int o = first; o < last; ++o) {
@@ -331,14 +331,14 @@ QString ReportDocument::changesSection(Flavour flavour) const
             tr("Change") + QLatin1String("</th><th>") + tr("Best option then") +
             QLatin1String("</th></tr></thead>\n");
     for (const DecisionChange &change : changes) {
-        const QString criterion = isolated(m_decision.criteria.at(change.criterion).title, browser);
+        const QString criterion = isolated(m_decision.criteria.at(change.criterion).name(), browser);
         QString text;
         if (change.kind == DecisionChange::Importance) {
             text = tr("Importance of %1 from %2 to %3")
                            .arg(criterion, localNumber(change.from), localNumber(change.to));
         } else {
             text = tr("Rating of %1 for %2 from %3 to %4")
-                           .arg(isolated(m_decision.options.at(change.option).title, browser), criterion,
+                           .arg(isolated(m_decision.options.at(change.option).name(), browser), criterion,
                                 signedNumber(change.from), signedNumber(change.to));
         }
         html += QLatin1String("<tr><td>") + text + QLatin1String("</td><td>") +
@@ -379,8 +379,8 @@ QString ReportDocument::descriptionsSection(Flavour flavour) const
             if (description.isEmpty())
                 continue;
             // Each title keeps its own direction; "/" only separates them.
-            const QString name = isolated(m_decision.criteria.at(c).title, browser) + QStringLiteral(" / ") +
-                    isolated(m_decision.options.at(o).title, browser);
+            const QString name = isolated(m_decision.criteria.at(c).name(), browser) + QStringLiteral(" / ") +
+                    isolated(m_decision.options.at(o).name(), browser);
             ratings += entry(name, tr("rating %1").arg(signedNumber(m_decision.rating(c, o))), description);
         }
     }

@@ -32,8 +32,11 @@ void EditCommand::redo()
 
 int EditCommand::id() const
 {
-    // A rating's description is set in a dialog, once per confirmation.
-    return m_kind == RatingDescription ? -1 : int(m_kind);
+    // A rating's description is set in a dialog, once per confirmation, and
+    // a title once per renaming: each is a step of its own.
+    if (m_kind == RatingDescription || m_kind == CriterionTitle || m_kind == OptionTitle)
+        return -1;
+    return int(m_kind);
 }
 
 bool EditCommand::mergeWith(const QUndoCommand *other)

@@ -8,12 +8,20 @@
 class TabElement;
 
 // One edit of a value or a text of a decision as an undo step: a rating, an
-// importance or a description. The edits of one thing in one run (a drag, a
+// importance, a description or a title. The edits of one thing in one run (a drag, a
 // run of keys, typing) merge into a single step.
 class EditCommand : public QUndoCommand
 {
 public:
-    enum Kind { RatingValue = 1, Importance, CriterionDescription, OptionDescription, RatingDescription };
+    enum Kind {
+        RatingValue = 1,
+        Importance,
+        CriterionDescription,
+        OptionDescription,
+        RatingDescription,
+        CriterionTitle,
+        OptionTitle,
+    };
 
     // The edit has been made already when it is recorded; run tells which
     // run of edits it belongs to.

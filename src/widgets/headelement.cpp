@@ -7,6 +7,7 @@
 #include "focuschain.h"
 #include "ratingelement.h"
 #include "textfilter.h"
+#include "titleeditor.h"
 #include "tooltiptext.h"
 
 HeadElement::HeadElement(QWidget *parent)
@@ -16,6 +17,12 @@ HeadElement::HeadElement(QWidget *parent)
     ui->setupUi(this);
     // The title as typed, even where it looks like markup.
     ui->title_label->setTextFormat(Qt::PlainText);
+    m_titleEditor = new TitleEditor(ui->title_label, this);
+    connect(m_titleEditor, &TitleEditor::renamed, this, [this](const QString &from, const QString &to) {
+        setTitle(to);
+        emit titleEdited(from, to);
+        emit changed(true);
+    });
     ui->description_edit->setValidator(new TextFilter(TextFilter::XmlSafe, ui->description_edit));
     Contrast::keepPlaceholderLegible(ui->description_edit);
     connect(ui->toolButton, &QToolButton::clicked, this, &HeadElement::removeClick);

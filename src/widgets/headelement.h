@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class RatingElement;
+class TitleEditor;
 
 namespace Ui {
 class HeadElement;
@@ -38,8 +39,13 @@ public:
     QWidget *lastControl() const;
     // Names the controls for screen readers while accessibility is on.
     void updateAccessibleNames();
+    // What renames the title in place.
+    TitleEditor *titleEditor() const { return m_titleEditor; }
 
 signals:
+    // The person gave the element a new title, shown already; reported
+    // before changed().
+    void titleEdited(QString p_From, QString p_To);
     void removeClicked(HeadElement *p_Element);
     void changed(bool p_Changed);
     // An edit of the description, reported before changed().
@@ -63,6 +69,7 @@ private slots:
 
 private:
     Ui::HeadElement *ui;
+    TitleEditor *m_titleEditor = nullptr;
     QList<RatingElement *> m_ratings;
     qint32 m_tableId = 0;
     // The description last reported as an edit.

@@ -451,13 +451,13 @@ DecisionSnapshot TabElement::snapshot(SnapshotContent content) const
 
     snapshot.options.reserve(row.size());
     for (const HeadElement *option : row)
-        snapshot.options.append({option->title(), descriptions ? option->description() : QString()});
+        snapshot.options.append({option->title(), option->description()});
     snapshot.criteria.reserve(column.size());
     snapshot.ratings.reserve(column.size());
     snapshot.cellDescriptions.reserve(column.size());
     for (const CriteriaElement *criterion : column) {
-        snapshot.criteria.append({criterion->title(), descriptions ? criterion->description() : QString(),
-                                  criterion->value(), criterion->tableId()});
+        snapshot.criteria.append(
+                {criterion->title(), criterion->description(), criterion->value(), criterion->tableId()});
         snapshot.ratings.append(QVector<int>(row.size(), 0));
         if (descriptions)
             snapshot.cellDescriptions.append(QVector<QString>(row.size()));
@@ -523,6 +523,10 @@ void TabElement::connectEdits(CriteriaElement *element)
             [this, element](const QString &from, const QString &to) {
                 recordEdit(EditCommand::CriterionDescription, element, from, to);
             });
+    connect(element, &CriteriaElement::titleEdited, this,
+            [this, element](const QString &from, const QString &to) {
+                recordEdit(EditCommand::CriterionTitle, element, from, to);
+            });
     connect(element, &CriteriaElement::editRunEnded, this, &TabElement::endEditRun);
     // The text field's own undo would take the keys of the decision's.
     element->findChild<QLineEdit *>(QStringLiteral("description_edit"))->installEventFilter(this);
@@ -534,6 +538,10 @@ void TabElement::connectEdits(HeadElement *element)
     connect(element, &HeadElement::descriptionEdited, this,
             [this, element](const QString &from, const QString &to) {
                 recordEdit(EditCommand::OptionDescription, element, from, to);
+            });
+    connect(element, &HeadElement::titleEdited, this,
+            [this, element](const QString &from, const QString &to) {
+                recordEdit(EditCommand::OptionTitle, element, from, to);
             });
     connect(element, &HeadElement::editRunEnded, this, &TabElement::endEditRun);
     element->findChild<QLineEdit *>(QStringLiteral("description_edit"))->installEventFilter(this);
@@ -610,6 +618,10 @@ void TabElement::recordEdit(EditCommand::Kind kind, QObject *target, const QVari
     case EditCommand::RatingDescription:
         text = tr("Describe %1").arg(static_cast<RatingElement *>(target)->title());
         break;
+    case EditCommand::CriterionTitle:
+    case EditCommand::OptionTitle:
+        text = tr("Rename %1").arg(from.toString());
+        break;
     }
     m_undoStack->push(new EditCommand(this, kind, target, from, to, m_editRun, text));
     m_editBackAtSaved = m_undoStack->isClean();
@@ -642,6 +654,12 @@ void TabElement::applyEdit(EditCommand::Kind kind, QObject *target, const QVaria
     }
     case EditCommand::RatingDescription:
         static_cast<RatingElement *>(target)->setDescription(value.toString());
+        break;
+    case EditCommand::CriterionTitle:
+        static_cast<CriteriaElement *>(target)->setTitle(value.toString());
+        break;
+    case EditCommand::OptionTitle:
+        static_cast<HeadElement *>(target)->setTitle(value.toString());
         break;
     }
     setChanged(true);

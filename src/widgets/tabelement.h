@@ -55,7 +55,9 @@ public:
     QList<HeadElement *> options() const;
 
     // The decision's content as plain values, in table order. Without
-    // descriptions (all left empty) it is quicker to take on big tables.
+    // the cells' descriptions (all left empty) it is quicker to take on big
+    // tables; the criteria's and options' are always there, as their names
+    // need them.
     enum SnapshotContent { WithDescriptions, WithoutDescriptions };
     DecisionSnapshot snapshot(SnapshotContent content = WithDescriptions) const;
 

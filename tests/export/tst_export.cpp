@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 using Rows = QVector<QStringList>;
@@ -190,6 +192,7 @@ private slots:
     void pageSizeFollowsTheLocale_data();
     void pageSizeFollowsTheLocale();
     void failedWritesAreReported();
+    void unnamedElementsShowTheirDescriptions();
 
 private:
     QTemporaryDir m_dir;
@@ -534,6 +537,66 @@ void TestExport::failedWritesAreReported()
     QVERIFY(!error.isEmpty());
     QVERIFY(!ExportFile::write(m_dir.filePath(QStringLiteral("missing/x.csv")), "new", &error));
     QVERIFY(!error.isEmpty());
+}
+
+// A criterion or an option with the title the program gave it is known by
+// its description until it is renamed; a named one by its title alone.
+void TestExport::unnamedElementsShowTheirDescriptions()
+{
+    DecisionSnapshot decision;
+    decision.title = QStringLiteral("Flat");
+    decision.criteria = {{QStringLiteral("Criateria 1"), QStringLiteral("Rent per month"), 5},
+                         {QStringLiteral("Light"), QStringLiteral("south"), 2}};
+    decision.options = {{QStringLiteral("Option 1"), QStringLiteral("Riverside flat")},
+                        {QStringLiteral("Old town"), QStringLiteral("centre")},
+                        {QStringLiteral("Option 3"), QString()}};
+    decision.ratings = {{4, -1, 0}, {1, 3, 0}};
+    decision.cellDescriptions = {{QStringLiteral("cheap"), QString(), QString()},
+                                 {QString(), QString(), QString()}};
+    const QString flat = QStringLiteral("Option 1 (Riverside flat)");
+    const QString rent = QStringLiteral("Criateria 1 (Rent per month)");
+
+    const QString csvPath = m_dir.filePath(QStringLiteral("unnamed.csv"));
+    QVERIFY(ExportFile::write(csvPath, CsvWriter::toCsv(decision)));
+    const Rows csv = pythonRows(QLatin1String(ReadCsv), csvPath);
+    const Rows grid {
+            {QString(), QStringLiteral("Importance"), flat, QStringLiteral("Old town"),
+             QStringLiteral("Option 3")},
+            {rent, QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("-1"), QStringLiteral("0")},
+            {QStringLiteral("Light"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("3"),
+             QStringLiteral("0")},
+            {QStringLiteral("Score"), QString(), QStringLiteral("22"), QStringLiteral("1"),
+             QStringLiteral("0")}};
+    QCOMPARE(csv.mid(0, grid.size()), grid);
+    // Beside its own description an element needs no reminder of it; a
+    // rating's row names both.
+    QCOMPARE(csv.mid(grid.size() + 1),
+             (Rows {{QStringLiteral("Criterion"), QStringLiteral("Option"), QStringLiteral("Description")},
+                    {QStringLiteral("Criateria 1"), QString(), QStringLiteral("Rent per month")},
+                    {QStringLiteral("Light"), QString(), QStringLiteral("south")},
+                    {QString(), QStringLiteral("Option 1"), QStringLiteral("Riverside flat")},
+                    {QString(), QStringLiteral("Old town"), QStringLiteral("centre")},
+                    {rent, flat, QStringLiteral("cheap")}}));
+
+    const QString tsvPath = m_dir.filePath(QStringLiteral("unnamed.tsv"));
+    const std::unique_ptr<QMimeData> clipboard(ClipboardTable::mimeData(decision));
+    QVERIFY(writeBytes(tsvPath, clipboard->text().toUtf8()));
+    QCOMPARE(pythonRows(QLatin1String(ReadTsv), tsvPath), grid);
+
+    const QString htmlPath = m_dir.filePath(QStringLiteral("unnamed.html"));
+    QVERIFY(writeBytes(htmlPath, ReportDocument(decision).toHtml().toUtf8()));
+    const QString html = pythonRows(QLatin1String(ReadHtmlText), htmlPath).value(0).value(0);
+    QVERIFY2(html.contains(QStringLiteral("The best option is ") + flat), qPrintable(html));
+    QVERIFY2(html.contains(rent + QStringLiteral(" / ") + flat), qPrintable(html));
+    QVERIFY(!html.contains(QStringLiteral("Old town (")));
+    QVERIFY(!html.contains(QStringLiteral("Light (south)")));
+
+    const QString pdfPath = m_dir.filePath(QStringLiteral("unnamed.pdf"));
+    QVERIFY(ExportFile::write(pdfPath, ReportDocument(decision).toPdf(QPageSize(QPageSize::A4))));
+    const QString pdf = pdfText(pdfPath).simplified();
+    QVERIFY2(pdf.contains(flat), qPrintable(pdf));
+    QVERIFY2(pdf.contains(rent), qPrintable(pdf));
+    QVERIFY(!pdf.contains(QStringLiteral("Old town (")));
 }
 
 QTEST_MAIN(TestExport)

@@ -49,6 +49,7 @@ private slots:
     void jsonReadByPython();
     void textOfExample();
     void sampledFigures();
+    void unnamedElementsShowTheirDescriptions();
     void outputFile();
     void outputToStandardOutput_data();
     void outputToStandardOutput();
@@ -89,8 +90,9 @@ void TestReport::jsonOfExample()
     const QJsonObject price = criteria.at(0).toObject();
     QCOMPARE(keysOf(price),
              (QStringList {QStringLiteral("importance"), QStringLiteral("importance_range"),
-                           QStringLiteral("title")}));
+                           QStringLiteral("name"), QStringLiteral("title")}));
     QCOMPARE(price.value(QLatin1String("title")).toString(), QStringLiteral("Price"));
+    QCOMPARE(price.value(QLatin1String("name")).toString(), QStringLiteral("Price"));
     QCOMPARE(price.value(QLatin1String("importance")).toInt(), 5);
     QCOMPARE(price.value(QLatin1String("importance_range")).toArray(), ints({3, 5}));
     QCOMPARE(criteria.at(1).toObject().value(QLatin1String("importance_range")).toArray(), ints({1, 4}));
@@ -100,7 +102,8 @@ void TestReport::jsonOfExample()
     const QJsonObject modelB = options.at(1).toObject();
     QCOMPARE(keysOf(modelB),
              (QStringList {QStringLiteral("confidence"), QStringLiteral("dominated_by"),
-                           QStringLiteral("rank"), QStringLiteral("score"), QStringLiteral("title")}));
+                           QStringLiteral("name"), QStringLiteral("rank"), QStringLiteral("score"),
+                           QStringLiteral("title")}));
     QCOMPARE(modelB.value(QLatin1String("title")).toString(), QStringLiteral("Model B"));
     QCOMPARE(modelB.value(QLatin1String("score")).toInt(), 0);
     QCOMPARE(modelB.value(QLatin1String("rank")).toInt(), 2);
@@ -185,8 +188,8 @@ void TestReport::jsonReadByPython()
             "assert sorted(r) == ['best', 'cells', 'confidence_exact', 'confidence_margin', "
             "'confidence_samples', 'criteria', 'margin', 'options', 'title'], sorted(r)\n"
             "assert r['title'] == 'Caf\\u00e9 \"\\\\\" \\ttab', repr(r['title'])\n"
-            "assert r['criteria'][0] == {'title': '\\u20ac price', 'importance': 3, 'importance_range': [1, "
-            "5]}\n"
+            "assert r['criteria'][0] == {'title': '\\u20ac price', 'name': '\\u20ac price', 'importance': 3, "
+            "'importance_range': [1, 5]}\n"
             "assert r['options'][0]['title'] == 'A\\nline'\n"
             "assert all(abs(o['confidence'] - 0.5) < 1e-9 for o in r['options']), r['options']\n"
             "assert r['confidence_exact'] is True and r['confidence_margin'] == 0\n"
@@ -279,6 +282,44 @@ void TestReport::sampledFigures()
     QVERIFY2(QString::fromUtf8(text.out).contains(note), text.out.constData());
     QVERIFY(QString::fromUtf8(text.out).contains(
             QStringLiteral("Options (score, rank, confidence, dominated by):")));
+}
+
+// The title the program gave an element is followed by its description in
+// the text; the JSON keeps the title and adds the name.
+void TestReport::unnamedElementsShowTheirDescriptions()
+{
+    QVERIFY(m_dir.isValid());
+    const QString path = m_dir.filePath(QStringLiteral("unnamed.xml"));
+    QVERIFY(writeBytes(path, R"(<?xml version="1.0"?>
+<DECISION TITLE="Flat">
+    <CRITERIA TITLE="Criateria 1" DESCRIPTION="Rent per month" VALUE="5"/>
+    <OPTION TITLE="Option 1" DESCRIPTION="Riverside flat" DESCRIPTIONS="" VALUES="3"/>
+    <OPTION TITLE="Old town" DESCRIPTION="centre" DESCRIPTIONS="" VALUES="1"/>
+</DECISION>
+)"));
+    const auto iso = [](const QString &name) { return QChar(0x2068) + name + QChar(0x2069); };
+    const QString flat = QStringLiteral("Option 1 (Riverside flat)");
+    const QString rent = QStringLiteral("Criateria 1 (Rent per month)");
+    ProgramRun run = runReport({path});
+    QCOMPARE(run.status, 0);
+    const QString text = QString::fromUtf8(run.out);
+    QVERIFY2(text.contains(QStringLiteral("Best: ") + iso(flat) + QStringLiteral(" by 10")),
+             run.out.constData());
+    QVERIFY2(text.contains(QStringLiteral("  ") + iso(rent) + QStringLiteral("  ") + iso(flat)),
+             run.out.constData());
+    QVERIFY(text.contains(iso(QStringLiteral("Old town"))));
+    QVERIFY(!text.contains(QStringLiteral("centre")));
+
+    run = runReport({QStringLiteral("--format"), QStringLiteral("json"), path});
+    QCOMPARE(run.status, 0);
+    const QJsonObject report = QJsonDocument::fromJson(run.out).object();
+    const QJsonObject criterion = report.value(QLatin1String("criteria")).toArray().at(0).toObject();
+    QCOMPARE(criterion.value(QLatin1String("title")).toString(), QStringLiteral("Criateria 1"));
+    QCOMPARE(criterion.value(QLatin1String("name")).toString(), rent);
+    const QJsonArray options = report.value(QLatin1String("options")).toArray();
+    QCOMPARE(options.at(0).toObject().value(QLatin1String("title")).toString(), QStringLiteral("Option 1"));
+    QCOMPARE(options.at(0).toObject().value(QLatin1String("name")).toString(), flat);
+    QCOMPARE(options.at(1).toObject().value(QLatin1String("name")).toString(), QStringLiteral("Old town"));
 }
 
 void TestReport::outputFile()
