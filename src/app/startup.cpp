@@ -1,5 +1,7 @@
 #include "startup.h"
 
+#include "fileiconengine.h"
+
 #include "buildinfo.h"
 #include "fileversion.h"
 
@@ -51,7 +53,7 @@ void setApplicationIdentity(const QString &version)
     QApplication::setOrganizationDomain(QStringLiteral(PALVENOR_ORGANIZATION_DOMAIN));
     // Lets Linux desktops match the windows with the installed launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(PALVENOR_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral("://images/main_icon.ico")));
+    QApplication::setWindowIcon(QIcon(new FileIconEngine(QStringLiteral("://images/main_icon.ico"))));
 }
 
 QString noticeHtml()

@@ -248,6 +248,8 @@ void tst_Resources::windowIconIsDrawn()
     setApplicationIdentity(QStringLiteral("1.0.0.0"));
     const QIcon icon = QApplication::windowIcon();
     QVERIFY(!icon.isNull());
+    // A desktop picks the sizes it shows from these.
+    QVERIFY(icon.availableSizes().contains(QSize(size, size)));
     const QImage drawn =
             icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QCOMPARE(drawn.size(), QSize(size, size));
