@@ -385,8 +385,8 @@ std::optional<DecisionConfidence> sampledConfidence(const Judgements &j, const s
             int best = std::numeric_limits<int>::min();
             winners.clear();
             for (int k = 0; k < j.options; ++k) {
-                const std::int8_t *values = &ratingValues[k * m * 6];
-                const int *rest = &reach[k * (m + 1)];
+                const std::int8_t *values = ratingValues.data() + k * m * 6;
+                const int *rest = reach.data() + k * (m + 1);
                 int score = 0;
                 bool behind = false;
                 for (std::size_t c = 0; c < m; ++c) {

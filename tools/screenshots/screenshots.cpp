@@ -16,6 +16,7 @@
 #include "recoverystore.h"
 #include "startup.h"
 #include "tabelement.h"
+#include "titleeditor.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <QDockWidget>
 #include <QElapsedTimer>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -210,6 +212,18 @@ int main(int argc, char *argv[])
         remove->click();
     ok &= save(&window, dir, QStringLiteral("mainwindow-removed"));
     window.currentDecision()->undoStack()->undo();
+
+    // An option's title being renamed in place.
+    if (HeadElement *option = window.currentDecision()->options().value(0)) {
+        window.activateWindow();
+        option->titleEditor()->start();
+        QCoreApplication::processEvents();
+        ok &= save(&window, dir, QStringLiteral("rename"));
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        if (QWidget *field = QApplication::focusWidget())
+            QApplication::sendEvent(field, &escape);
+        QCoreApplication::processEvents();
+    }
 
     // Keyboard focus on the second rating of the first criterion, reached
     // with Tab as a keyboard user would.
