@@ -19,6 +19,11 @@ cp "$out/2x/mainwindow-focus.png" "$root/docs/screenshot-2x.png"
 cp "$out/dark/mainwindow.png" "$root/docs/screenshot-dark.png"
 cp "$out/dark-2x/about.png" "$root/docs/about-dark-2x.png"
 cp "$out/pagemenu.png" "$root/docs/pagemenu.png"
+cp "$out/rename.png" "$root/docs/rename.png"
+cp "$out/analysis-dock.png" "$root/docs/confidence.png"
+# In German, as a German desktop starts it.
+LANGUAGE=de QT_QPA_PLATFORM=offscreen "$shots" "$out/de"
+cp "$out/de/analysis.png" "$root/docs/language-de.png"
 
 # The first page of a PDF report, as pdftoppm renders it.
 cmake --build "$root/build-screenshots" --target palvenor-report

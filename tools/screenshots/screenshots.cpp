@@ -183,6 +183,8 @@ int main(int argc, char *argv[])
     enableHighDpiScaling();
     QApplication application(argc, argv);
     setApplicationIdentity(versionText(QCoreApplication::applicationFilePath()));
+    // In the language of the environment, as the program starts.
+    installTranslations();
     if (argc < 2) {
         qWarning("usage: palvenor-screenshots OUTPUT_DIR [--dark]");
         return 2;
