@@ -7,6 +7,7 @@
 #include "tooltiptext.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollArea>
@@ -85,8 +86,19 @@ int widestWinners(const QTreeWidget *list)
 // one long title does not crowd out the rest of the line, and isolated.
 QString shortTitle(const QString &title, const QFontMetrics &metrics)
 {
-    return AnalysisReport::isolated(
-            metrics.elidedText(title, Qt::ElideMiddle, metrics.horizontalAdvance(QLatin1Char('M')) * 12));
+    const int room = metrics.horizontalAdvance(QLatin1Char('M')) * 12;
+    // Every update of the dock shortens the same titles again; laying each
+    // one out to shorten it was a third of an update's work.
+    static QHash<QString, QString> shortened;
+    const QString key = title + QChar(0) + QString::number(room);
+    auto found = shortened.constFind(key);
+    if (found != shortened.constEnd())
+        return *found;
+    if (shortened.size() > 4096)
+        shortened.clear();
+    const QString text = AnalysisReport::isolated(metrics.elidedText(title, Qt::ElideMiddle, room));
+    shortened.insert(key, text);
+    return text;
 }
 
 QString shortTitles(const DecisionSnapshot &snapshot, const QVector<int> &options,

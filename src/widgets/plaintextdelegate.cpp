@@ -47,3 +47,22 @@ void PlainTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     }
     painter->restore();
 }
+
+QSize PlainTextDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    // The size the style gives, kept for each text: lists fitted to their
+    // texts after every edit measure the same texts again and again.
+    const QString key = item.text + QChar(0) + item.font.key();
+    auto found = m_sizes.constFind(key);
+    if (found != m_sizes.constEnd())
+        return *found;
+    if (m_sizes.size() > 4096)
+        m_sizes.clear();
+    const QWidget *widget = item.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    const QSize size = style->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(), widget);
+    m_sizes.insert(key, size);
+    return size;
+}

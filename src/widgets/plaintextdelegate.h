@@ -1,6 +1,7 @@
 #ifndef PLAINTEXTDELEGATE_H
 #define PLAINTEXTDELEGATE_H
 
+#include <QHash>
 #include <QStyledItemDelegate>
 
 // Paints one line of plain text per cell, measured once. The style's own
@@ -15,6 +16,11 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // The style's measure, kept for each text and font.
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    mutable QHash<QString, QSize> m_sizes;
 };
 
 #endif // PLAINTEXTDELEGATE_H
