@@ -10,12 +10,14 @@ void PlainTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     initStyleOption(&item, index);
     const QWidget *widget = item.widget;
     QStyle *style = widget ? widget->style() : QApplication::style();
-    // Where the style puts the text, before the text is taken out.
-    const QRect focus = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &item, widget);
+    // Where the style puts the focus frame, before the text is taken out;
+    // finding it lays the text out, so only for the item that has the focus.
+    const bool hasFocus = item.state & QStyle::State_HasFocus;
+    const QRect focus =
+            hasFocus ? style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &item, widget) : QRect();
     const QString text = item.text;
     item.text.clear();
     // The background, as the style paints it, without text or focus frame.
-    const bool hasFocus = item.state & QStyle::State_HasFocus;
     item.state &= ~QStyle::State_HasFocus;
     style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
 
