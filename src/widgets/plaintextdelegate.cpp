@@ -1,8 +1,11 @@
 #include "plaintextdelegate.h"
 
 #include <QApplication>
+#include <cmath>
 #include <QPainter>
+#include <QStaticText>
 #include <QStyle>
+#include <QTextOption>
 
 void PlainTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
@@ -32,12 +35,43 @@ void PlainTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     painter->setLayoutDirection(item.direction);
     painter->setPen(item.palette.color(group, item.state & QStyle::State_Selected ? QPalette::HighlightedText
                                                                                    : QPalette::Text));
+    // A list repaints the same texts after every edit: each text's width and
+    // its laid-out glyphs are kept, so that painting it again shapes nothing.
     const QFontMetrics metrics(item.font);
-    const QString shown = metrics.horizontalAdvance(text) > textRect.width()
+    const QString fontKey = item.font.key();
+    auto advance = m_advances.constFind(text + QChar(0) + fontKey);
+    if (advance == m_advances.constEnd()) {
+        if (m_advances.size() > 4096)
+            m_advances.clear();
+        advance = m_advances.insert(text + QChar(0) + fontKey, metrics.horizontalAdvance(text));
+    }
+    const QString shown = *advance > textRect.width()
             ? metrics.elidedText(text, item.textElideMode, textRect.width())
             : text;
-    painter->drawText(textRect, int(QStyle::visualAlignment(item.direction, item.displayAlignment)) | Qt::TextSingleLine,
-                      shown);
+    const Qt::Alignment alignment = QStyle::visualAlignment(item.direction, item.displayAlignment);
+    const QString key = shown + QChar(0) + fontKey + QChar(item.direction == Qt::RightToLeft ? 'r' : 'l');
+    auto found = m_texts.find(key);
+    if (found == m_texts.end()) {
+        if (m_texts.size() > 4096)
+            m_texts.clear();
+        QStaticText staticText(shown);
+        staticText.setTextFormat(Qt::PlainText);
+        QTextOption option;
+        option.setTextDirection(item.direction);
+        staticText.setTextOption(option);
+        staticText.prepare(QTransform(), item.font);
+        found = m_texts.insert(key, staticText);
+    }
+    // Placed where a single-line drawText() in textRect would put it.
+    const QFontMetricsF exact(item.font);
+    const qreal width = found->size().width();
+    qreal x = 0;
+    if (alignment & Qt::AlignRight)
+        x = textRect.width() - width;
+    else if (alignment & Qt::AlignHCenter)
+        x = (textRect.width() - width) / 2;
+    const qreal y = (textRect.height() - (exact.ascent() + exact.descent())) / 2;
+    painter->drawStaticText(QPointF(textRect.x() + x, textRect.y() + y), *found);
     if (hasFocus) {
         QStyleOptionFocusRect frame;
         frame.QStyleOption::operator=(item);

@@ -2,12 +2,13 @@
 #define PLAINTEXTDELEGATE_H
 
 #include <QHash>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 
-// Paints one line of plain text per cell, measured once. The style's own
-// item painting lays the text out four or five times over to place it,
-// which lists that change with every step of a drag feel. Only for cells
-// with text alone (no icon, no check box).
+// Paints one line of plain text per cell, measured once and laid out once
+// per text. The style's own item painting lays the text out four or five
+// times over to place it, which lists that change with every step of a drag
+// feel. Only for cells with text alone (no icon, no check box).
 class PlainTextDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -21,6 +22,8 @@ public:
 
 private:
     mutable QHash<QString, QSize> m_sizes;
+    mutable QHash<QString, QStaticText> m_texts;
+    mutable QHash<QString, int> m_advances;
 };
 
 #endif // PLAINTEXTDELEGATE_H
