@@ -236,7 +236,6 @@ void LiveAnalysis::refresh()
         // and the worker drops it as soon as the next edit comes.
         m_confidenceRunner->compute(m_snapshot);
     }
-    updateVerdictTip();
     m_dockStale = true;
     if (m_dock->isVisible())
         fillDock();

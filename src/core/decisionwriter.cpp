@@ -5,14 +5,12 @@
 #include <QStringList>
 #include <QXmlStreamWriter>
 
-namespace {
-
-// The texts of the values a cell can take are shared: making a text for
-// every cell was most of the time it took to write a big decision.
-QString ratingText(int value)
+QString DecisionWriter::ratingText(int value)
 {
     constexpr int LowestRating = -5;
     constexpr int HighestRating = 5;
+    // The texts of the values a cell can take are shared: making a text for
+    // every cell was most of the time it took to write a big decision.
     static const QStringList texts = [] {
         QStringList list;
         for (int v = LowestRating; v <= HighestRating; ++v)
@@ -23,8 +21,6 @@ QString ratingText(int value)
         return texts.at(value - LowestRating);
     return QString::number(value);
 }
-
-} // namespace
 
 QString DecisionWriter::write(const DecisionSnapshot &snapshot, bool *ok)
 {

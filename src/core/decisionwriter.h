@@ -15,6 +15,8 @@ public:
     // writes empty ones. ok (if given) is false when the text could not be
     // written.
     static QString write(const DecisionSnapshot &snapshot, bool *ok = nullptr);
+    // A rating as the file writes it, "-5" to "5".
+    static QString ratingText(int value);
 };
 
 #endif // DECISIONWRITER_H

@@ -4,6 +4,7 @@
 #include "accessibility.h"
 #include "analysisreport.h"
 #include "contrast.h"
+#include "decisionwriter.h"
 #include "focuschain.h"
 #include "ratingelement.h"
 #include "textfilter.h"
@@ -58,27 +59,11 @@ int HeadElement::value() const
 
 QStringList HeadElement::values() const
 {
-    // The range of a rating cell's slider.
-    constexpr int LowestRating = -5;
-    constexpr int HighestRating = 5;
-    // The texts of the values a cell can take are shared: making a text for
-    // every cell was most of the time it took to write a big decision.
-    static const QStringList texts = [] {
-        QStringList list;
-        for (int value = LowestRating; value <= HighestRating; ++value)
-            list.append(QString::number(value));
-        return list;
-    }();
     QStringList list;
     list.reserve(m_ratings.size());
     for (const RatingElement *rating : m_ratings) {
-        if (!rating)
-            continue;
-        const int value = rating->value();
-        if (value >= LowestRating && value <= HighestRating)
-            list.append(texts.at(value - LowestRating));
-        else
-            list.append(QString::number(value));
+        if (rating)
+            list.append(DecisionWriter::ratingText(rating->value()));
     }
     return list;
 }
