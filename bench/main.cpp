@@ -69,14 +69,17 @@ int main(int argc, char *argv[])
     standardHandler = qInstallMessageHandler(dropPlatformNoise);
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
 
+    // The window's measures run with the style the program uses.
     if (mode == QLatin1String("open") && argc == 6) {
         QApplication application(argc, argv);
+        useLateIconStyle();
         const QStringList arguments = QCoreApplication::arguments();
         return measureOpen(arguments.at(2), arguments.at(3).toInt(), arguments.at(4).toInt(),
                            arguments.at(5));
     }
     if (mode == QLatin1String("analysis") && argc == 3) {
         QApplication application(argc, argv);
+        useLateIconStyle();
         return measureAnalysis(QCoreApplication::arguments().at(2));
     }
     if (mode == QLatin1String("startup") && argc == 3) {
@@ -84,7 +87,10 @@ int main(int argc, char *argv[])
         if (QByteArray(argv[2]) == "main")
             enableHighDpiScaling();
         QApplication application(argc, argv);
-        return measureStartup(QCoreApplication::arguments().at(2) == QLatin1String("main"));
+        const bool mainWindow = QCoreApplication::arguments().at(2) == QLatin1String("main");
+        if (mainWindow)
+            useLateIconStyle();
+        return measureStartup(mainWindow);
     }
 
     QCoreApplication application(argc, argv);

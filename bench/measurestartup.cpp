@@ -38,6 +38,7 @@ int measureStartup(bool mainWindow)
     QMainWindow *window = nullptr;
     if (mainWindow) {
         setApplicationIdentity(versionText(QCoreApplication::applicationFilePath()));
+        installTranslations();
         window = new MainWindow;
         window->setWindowTitle(QApplication::applicationName());
     } else {

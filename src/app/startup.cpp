@@ -1,6 +1,7 @@
 #include "startup.h"
 
-#include "fileiconengine.h"
+#include "lateiconengine.h"
+#include "lateiconstyle.h"
 
 #include "buildinfo.h"
 #include "fileversion.h"
@@ -53,7 +54,13 @@ void setApplicationIdentity(const QString &version)
     QApplication::setOrganizationDomain(QStringLiteral(PALVENOR_ORGANIZATION_DOMAIN));
     // Lets Linux desktops match the windows with the installed launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(PALVENOR_APP_ID));
-    QApplication::setWindowIcon(QIcon(new FileIconEngine(QStringLiteral("://images/main_icon.ico"))));
+    QApplication::setWindowIcon(LateIconEngine::fromFile(QStringLiteral("://images/main_icon.ico")));
+}
+
+void useLateIconStyle()
+{
+    // Wraps the style that -style, QT_STYLE_OVERRIDE or the desktop chose.
+    QApplication::setStyle(new LateIconStyle(QApplication::style()));
 }
 
 QString noticeHtml()

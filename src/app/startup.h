@@ -18,6 +18,11 @@ QString versionText(const QString &executablePath);
 // Name, version, organisation and window icon of the running application.
 void setApplicationIdentity(const QString &version);
 
+// Keeps the application's style but makes the icons of the parts that the
+// main window starts with hidden when they are first drawn, which spares
+// start-up the loading of every image plug-in. Needs the application object.
+void useLateIconStyle();
+
 // The maker's one-line notice with a link to its web site, as rich text.
 QString noticeHtml();
 
