@@ -234,8 +234,8 @@ QByteArray json(const DecisionSnapshot &snapshot, const DecisionAnalysis &analys
     };
     if (confidence) {
         report.insert(QStringLiteral("confidence_exact"), confidence->exact);
-        report.insert(QStringLiteral("confidence_margin"), confidence->exact ? 0.0 : confidence->margin);
-        report.insert(QStringLiteral("confidence_samples"), confidence->exact ? 0 : confidence->samples);
+        report.insert(QStringLiteral("confidence_margin"), confidence->margin);
+        report.insert(QStringLiteral("confidence_samples"), confidence->samples);
     }
     return QJsonDocument(report).toJson(QJsonDocument::Indented);
 }

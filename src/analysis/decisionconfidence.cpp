@@ -421,27 +421,23 @@ std::optional<DecisionConfidence> sampledConfidence(const Judgements &j, const s
     return result;
 }
 
-double combinations(const Judgements &j)
+// The rough work of the exact computation, in the units of
+// ConfidenceLimits::exactWork. Per importance combination: the last
+// criterion's convolutions and the scan of the scores' span, each about
+// proportional to the span times the number of options, with some fixed work
+// at every score of the span.
+double exactWork(const Judgements &j)
 {
-    double count = 1;
-    for (const Choices &c : j.importances)
-        count *= c.count;
-    return count;
+    double combinations = 1;
+    double span = 1;
+    for (const Choices &c : j.importances) {
+        combinations *= c.count;
+        span += 2.0 * highest(c);
+    }
+    return combinations * span * (j.options + 10);
 }
 
 } // namespace
-
-double exactConfidenceWork(const DecisionSnapshot &snapshot)
-{
-    const Judgements j = judgementsOf(snapshot);
-    // Per combination: the last criterion's convolutions and the scan of
-    // the scores' span, each about proportional to the span times the
-    // number of options, with some fixed work at every score of the span.
-    double span = 1;
-    for (const Choices &c : j.importances)
-        span += 2.0 * highest(c);
-    return combinations(j) * span * (j.options + 10);
-}
 
 std::optional<DecisionConfidence> decisionConfidence(const DecisionSnapshot &snapshot,
                                                      const std::atomic_bool *cancel,
@@ -453,7 +449,7 @@ std::optional<DecisionConfidence> decisionConfidence(const DecisionSnapshot &sna
         result.confidence = QVector<double>(j.options, 1.0);
         return result;
     }
-    if (exactConfidenceWork(snapshot) > limits.exactWork) {
+    if (exactWork(j) > limits.exactWork) {
         // At most a few million samples even for a needlessly tight target.
         return sampledConfidence(j, cancel, std::max(limits.targetMargin, 0.0005));
     }

@@ -19,7 +19,8 @@ struct DecisionConfidence
 {
     QVector<double> confidence; // per option, 0..1; together they make 1
     bool exact = true;
-    // When sampled: the largest half-width of the options' 95 % intervals.
+    // When sampled: the largest half-width of the options' 95 % intervals;
+    // 0 when exact.
     double margin = 0;
     int samples = 0; // variations drawn; 0 when exact
 };
@@ -40,9 +41,5 @@ struct ConfidenceLimits
 std::optional<DecisionConfidence> decisionConfidence(const DecisionSnapshot &snapshot,
                                                      const std::atomic_bool *cancel = nullptr,
                                                      const ConfidenceLimits &limits = {});
-
-// The rough work of the exact computation for this snapshot, in the units of
-// ConfidenceLimits::exactWork.
-double exactConfidenceWork(const DecisionSnapshot &snapshot);
 
 #endif // DECISIONCONFIDENCE_H

@@ -85,7 +85,7 @@ QString isolated(const QString &text, bool browser)
 {
     if (browser)
         return QLatin1String("<bdi>") + escaped(text) + QLatin1String("</bdi>");
-    return QChar(0x2068) + escaped(text) + QChar(0x2069);
+    return AnalysisReport::isolated(escaped(text));
 }
 
 // Numbers in the report's language: its locale's digits and grouping under a

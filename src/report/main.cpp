@@ -115,15 +115,11 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     const ReportOptions options = describeOptions(parser);
-    const QCommandLineOption &helpOption = options.help;
-    const QCommandLineOption &versionOption = options.version;
-    const QCommandLineOption &formatOption = options.format;
-    const QCommandLineOption &outputOption = options.output;
     // Parsed here rather than by process(), so that every wrong command line
     // ends with the same status; and before the application exists, which
     // depends on the format.
     const bool parsed = parser.parse(arguments);
-    const QString format = parser.value(formatOption);
+    const QString format = parser.value(options.format);
     // The report's chart is painted, which takes the GUI library's fonts;
     // nothing is shown, so no display is needed.
     std::unique_ptr<QCoreApplication> application;
@@ -140,14 +136,14 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", qUtf8Printable(parser.errorText()));
         return 2;
     }
-    if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
+    if (parser.isSet(options.help) || parser.isSet(QStringLiteral("help-all"))) {
         // Described again now that the translations are in.
         QCommandLineParser helpParser;
         describeOptions(helpParser);
         helpParser.parse(arguments);
         helpParser.showHelp(0);
     }
-    if (parser.isSet(versionOption))
+    if (parser.isSet(options.version))
         parser.showVersion();
 
     const QStringList files = parser.positionalArguments();
@@ -189,7 +185,7 @@ int main(int argc, char *argv[])
         bytes = AnalysisReport::text(snapshot, analysis, &confidence).toUtf8();
     }
     QString error;
-    const QString output = parser.value(outputOption);
+    const QString output = parser.value(options.output);
     if (!writeOutput(output, bytes, &error))
         return fail(ReportTool::tr("Can not write %1: %2")
                             .arg(output.isEmpty() ? ReportTool::tr("the report") : output, error));
