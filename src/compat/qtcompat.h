@@ -5,6 +5,7 @@
 // one name, so that the rest of the program reads the same on both and
 // behaves the same on both.
 
+#include <QLibraryInfo>
 #include <QString>
 #include <QStringView>
 #include <QTextStream>
@@ -39,6 +40,20 @@ inline int readNumber(QStringView text)
     normal.replace(QChar(0x2212), QLatin1Char('-'));
     return normal.toInt(nullptr, 10);
 }
+
+// Where the Qt installation keeps the given part (QLibraryInfo::PluginsPath,
+// TranslationsPath, ...). Qt 6 renamed the call and its enumeration.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+inline QString qtLibraryPath(QLibraryInfo::LibraryPath part)
+{
+    return QLibraryInfo::path(part);
+}
+#else
+inline QString qtLibraryPath(QLibraryInfo::LibraryLocation part)
+{
+    return QLibraryInfo::location(part);
+}
+#endif
 
 // Text streams write UTF-8 on both versions; Qt 5 would use the locale's
 // encoding.

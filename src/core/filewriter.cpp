@@ -24,18 +24,33 @@ struct Texts
     Q_DECLARE_TR_FUNCTIONS(FileWriter)
 };
 
-QString tr(const char *text)
-{
-    return Texts::tr(text);
-}
-
 void setError(QString *error, const QString &reason)
 {
     if (error)
         *error = reason;
 }
 
+// Writes all of bytes to an open, unbuffered device. The system takes what
+// fits and tells why it took no more only when asked for the rest.
+bool writeAll(QFileDevice *file, const QByteArray &bytes)
+{
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 count = file->write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0)
+            break;
+        written += count;
+    }
+    return written == bytes.size() && file->error() == QFileDevice::NoError;
+}
+
 #ifdef Q_OS_UNIX
+// Why nothing is written at a path that holds something else than a file.
+QString notRegularFile()
+{
+    return Texts::tr("it is not a regular file");
+}
+
 // While it lives, a pipe whose reader went away makes a write fail with a
 // reason instead of sending the signal that ends the whole program, and with
 // it every unsaved decision in the window.
@@ -86,7 +101,7 @@ bool writeIntoDevice(const QString &path, bool pipe, const QByteArray &bytes, Fi
     struct stat status;
     if (::fstat(fd, &status) != 0 || !(S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode))) {
         ::close(fd);
-        setError(error, Texts::tr("it is not a regular file"));
+        setError(error, notRegularFile());
         return false;
     }
     // Not blocking was only for the opening; a full pipe is waited for.
@@ -100,7 +115,7 @@ bool writeIntoDevice(const QString &path, bool pipe, const QByteArray &bytes, Fi
         return false;
     }
     PipeSignalBlocker blocker;
-    if (!FileWriter::writeAll(&file, bytes)) {
+    if (!writeAll(&file, bytes)) {
         setError(error, file.errorString());
         return false;
     }
@@ -109,18 +124,6 @@ bool writeIntoDevice(const QString &path, bool pipe, const QByteArray &bytes, Fi
 #endif
 
 } // namespace
-
-bool FileWriter::writeAll(QFileDevice *file, const QByteArray &bytes)
-{
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 count = file->write(bytes.constData() + written, bytes.size() - written);
-        if (count <= 0)
-            break;
-        written += count;
-    }
-    return written == bytes.size() && file->error() == QFileDevice::NoError;
-}
 
 bool FileWriter::write(const QString &path, const QByteArray &bytes, Target target, QString *error)
 {
@@ -131,7 +134,7 @@ bool FileWriter::write(const QString &path, const QByteArray &bytes, Target targ
         const bool pipe = S_ISFIFO(status.st_mode);
         if (target != RegularFile && (pipe || S_ISCHR(status.st_mode)))
             return writeIntoDevice(path, pipe, bytes, target, error);
-        setError(error, tr("it is not a regular file"));
+        setError(error, notRegularFile());
         return false;
     }
 #else

@@ -4,8 +4,6 @@
 #include <QByteArray>
 #include <QString>
 
-class QFileDevice;
-
 // The one way the programs store bytes in a file: every byte is checked, and
 // a file is replaced only once the new one was written whole, so that a full
 // disk or a file-size limit never leaves an empty or cut-off file behind.
@@ -33,10 +31,6 @@ public:
 
     // Writes bytes to the process's standard output.
     static bool writeStandardOutput(const QByteArray &bytes, QString *error = nullptr);
-
-    // Writes all of bytes to an open, unbuffered device. The system takes
-    // what fits and tells why it took no more only when asked for the rest.
-    static bool writeAll(QFileDevice *file, const QByteArray &bytes);
 };
 
 #endif // FILEWRITER_H

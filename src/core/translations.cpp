@@ -1,8 +1,9 @@
 #include "translations.h"
 
+#include "qtcompat.h"
+
 #include <QCoreApplication>
 #include <QFile>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -14,15 +15,6 @@ QString installedLanguage;
 QString catalogue(const QString &language)
 {
     return QStringLiteral(":/translations/palvenor_%1.qm").arg(language);
-}
-
-QString qtTranslationsPath()
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-#else
-    return QLibraryInfo::location(QLibraryInfo::TranslationsPath);
-#endif
 }
 
 bool install(const QString &name, const QString &file, const QString &directory = QString())
@@ -67,7 +59,8 @@ void installTranslations()
     if (language.isEmpty())
         return;
     // Qt's own texts in the same language; without them Qt shows English.
-    install(QStringLiteral("qtTranslation"), QStringLiteral("qtbase_") + language, qtTranslationsPath());
+    install(QStringLiteral("qtTranslation"), QStringLiteral("qtbase_") + language,
+            qtLibraryPath(QLibraryInfo::TranslationsPath));
     if (!install(QStringLiteral("palvenorTranslation"), catalogue(language)))
         return;
     installedLanguage = language;

@@ -1,9 +1,11 @@
 #include "lateiconstyle.h"
 #include "mainwindow.h"
+#include "qtcompat.h"
 #include "startup.h"
 #include "windowdriver.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDockWidget>
 #include <QFile>
 #include <QPainter>
@@ -14,8 +16,6 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
-#include <QDir>
-#include <QLibraryInfo>
 
 #include <algorithm>
 #include <cstdio>
@@ -230,11 +230,7 @@ void tst_Startup::imagePluginsAtFirstPaint()
         QCOMPARE(loaded, QStringList {QStringLiteral("libqico.so")});
         return;
     }
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    const QString plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath);
-#else
-    const QString plugins = QLibraryInfo::location(QLibraryInfo::PluginsPath);
-#endif
+    const QString plugins = qtLibraryPath(QLibraryInfo::PluginsPath);
     const QStringList installed =
             QDir(plugins + QStringLiteral("/imageformats")).entryList({QStringLiteral("*.so")}, QDir::Files);
     QVERIFY2(loaded.size() > 1 || installed.size() == 1,

@@ -2,6 +2,7 @@
 #include "descriptiondialog.h"
 #include "mainwindow.h"
 #include "newdialog.h"
+#include "qtcompat.h"
 #include "startup.h"
 #include "tabelement.h"
 
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -462,12 +462,8 @@ void tst_Translations::translatedTexts()
     for (const QString &text : expected)
         QVERIFY2(result.texts.contains(text),
                  qPrintable(text + QLatin1String(" in ") + result.texts.join(QLatin1Char('|'))));
-        // Qt's own buttons follow when the Qt installation has its translations.
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-#else
-    const QString qtFolder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
-#endif
+    // Qt's own buttons follow when the Qt installation has its translations.
+    const QString qtFolder = qtLibraryPath(QLibraryInfo::TranslationsPath);
     const QString code = QString::fromLatin1(QTest::currentDataTag());
     if (QFile::exists(QDir(qtFolder).filePath(QStringLiteral("qtbase_%1.qm").arg(code))))
         QVERIFY2(result.texts.contains(qtCancel), qPrintable(result.texts.join(QLatin1Char('|'))));
