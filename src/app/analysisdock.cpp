@@ -198,7 +198,6 @@ void AnalysisDock::clear()
     if (!m_ranking)
         return;
     m_titles.clear();
-    m_snapshot = DecisionSnapshot();
     m_order.clear();
     resizeList(m_ranking, 0);
     resizeList(m_changes, 0);
@@ -231,7 +230,6 @@ void AnalysisDock::showAnalysis(const DecisionSnapshot &snapshot, const Decision
         return analysis.options.at(a).score > analysis.options.at(b).score;
     });
     const int bestScore = optionCount > 0 ? analysis.options.at(order.first()).score : 0;
-    m_snapshot = snapshot;
     m_order = order;
 
     resizeList(m_ranking, optionCount);
@@ -303,7 +301,7 @@ void AnalysisDock::showAnalysis(const DecisionSnapshot &snapshot, const Decision
     fitColumns(m_changes, 1, growOnly, widestWinners(m_changes));
 }
 
-void AnalysisDock::showConfidence(const DecisionConfidence &confidence)
+void AnalysisDock::showConfidence(const DecisionSnapshot &snapshot, const DecisionConfidence &confidence)
 {
     if (!m_ranking || confidence.confidence.size() != m_order.size())
         return;
@@ -312,7 +310,7 @@ void AnalysisDock::showConfidence(const DecisionConfidence &confidence)
         const int o = m_order.at(i);
         const double share = confidence.confidence.at(o);
         setItemText(m_ranking->topLevelItem(i), 3, AnalysisReport::percentage(share),
-                    AnalysisReport::confidenceSentence(m_snapshot, o, share) + QLatin1Char('\n') + note);
+                    AnalysisReport::confidenceSentence(snapshot, o, share) + QLatin1Char('\n') + note);
     }
     fitColumns(m_ranking, 3, true);
 }

@@ -21,8 +21,9 @@ public:
     // Shows the analysis of snapshot; clear() shows no decision. The
     // ranking's confidence shows "…" until showConfidence() gives it.
     void showAnalysis(const DecisionSnapshot &snapshot, const DecisionAnalysis &analysis);
-    // The confidence figures of the decision that showAnalysis() showed last.
-    void showConfidence(const DecisionConfidence &confidence);
+    // The confidence figures of snapshot, the decision that showAnalysis()
+    // showed last; its names go into the figures' tooltips.
+    void showConfidence(const DecisionSnapshot &snapshot, const DecisionConfidence &confidence);
     void clear();
 
     void setVisible(bool visible) override;
@@ -40,7 +41,6 @@ private:
     QTreeWidget *m_changes = nullptr;
     // The titles of the decision shown, to tell another one apart.
     QStringList m_titles;
-    DecisionSnapshot m_snapshot;
     // The option in each row of the ranking.
     QVector<int> m_order;
 };

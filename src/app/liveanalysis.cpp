@@ -146,7 +146,6 @@ LiveAnalysis::LiveAnalysis(QMainWindow *window, QTabWidget *pages)
     m_verdict->setObjectName(QStringLiteral("verdict_label"));
     // Option titles are shown as typed, markup and all.
     m_verdict->setTextFormat(Qt::PlainText);
-    m_verdict->setToolTip(verdictTip(m_snapshot, m_analysis, m_confidence));
     m_verdict->setCursor(Qt::PointingHandCursor);
     m_verdict->installEventFilter(this);
     window->statusBar()->addPermanentWidget(m_verdict);
@@ -236,12 +235,13 @@ void LiveAnalysis::refresh()
         // and the worker drops it as soon as the next edit comes.
         m_confidenceRunner->compute(m_snapshot);
     }
+    updateVerdictTip();
     m_dockStale = true;
     if (m_dock->isVisible())
         fillDock();
 }
 
-void LiveAnalysis::showVerdict()
+bool LiveAnalysis::showVerdict()
 {
     // A long name loses its middle rather than widening the window or being
     // cut off at its edge; the tooltip has the whole verdict.
@@ -252,9 +252,10 @@ void LiveAnalysis::showVerdict()
     if (bar && bar->isVisible())
         room = qMin(room, bar->width() / 2);
     const QString shown = metrics.elidedText(m_verdictText, Qt::ElideMiddle, room);
-    if (shown != m_verdict->text())
-        m_verdict->setText(shown);
-    updateVerdictTip();
+    if (shown == m_verdict->text())
+        return false;
+    m_verdict->setText(shown);
+    return true;
 }
 
 void LiveAnalysis::fillDock()
@@ -263,7 +264,7 @@ void LiveAnalysis::fillDock()
     if (m_valid) {
         m_dock->showAnalysis(m_snapshot, m_analysis);
         if (m_confidence)
-            m_dock->showConfidence(*m_confidence);
+            m_dock->showConfidence(m_snapshot, *m_confidence);
     } else {
         m_dock->clear();
     }
@@ -275,8 +276,9 @@ void LiveAnalysis::showConfidence(const DecisionConfidence &confidence)
     // is the current snapshot's.
     m_confidence = confidence;
     updateVerdictTip();
+    // Unless stale, the dock shows the current snapshot.
     if (m_dock->isVisible() && !m_dockStale)
-        m_dock->showConfidence(confidence);
+        m_dock->showConfidence(m_snapshot, confidence);
 }
 
 void LiveAnalysis::updateVerdictTip()
@@ -325,8 +327,9 @@ QString LiveAnalysis::toolTip(TabElement *decision, TabElement::TipTarget target
 
 bool LiveAnalysis::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Resize && watched == m_verdict->parentWidget())
-        showVerdict();
+    // The tooltip gives a shortened verdict whole.
+    if (event->type() == QEvent::Resize && watched == m_verdict->parentWidget() && showVerdict())
+        updateVerdictTip();
     if (watched == m_verdict && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         m_dock->toggleViewAction()->trigger();

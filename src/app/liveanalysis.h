@@ -52,7 +52,8 @@ private:
     void fillDock();
     QString toolTip(TabElement *decision, TabElement::TipTarget target, int criterion, int option);
     void showConfidence(const DecisionConfidence &confidence);
-    void showVerdict();
+    // Fits the verdict to the status bar; true when the shown text changed.
+    bool showVerdict();
     void updateVerdictTip();
     // The analysis of decision, from the cache when it is the current one.
     bool analysisOf(TabElement *decision, DecisionSnapshot *snapshot, DecisionAnalysis *analysis);

@@ -12,6 +12,24 @@
 #include <QTimer>
 #include <QWidget>
 
+namespace {
+
+// What the restored decision takes for the state of its file.
+DecisionFile::Stamp restoredStamp(const RecoveryCopy &copy)
+{
+    if (copy.fileStamp.isValid() || copy.fileName.isEmpty())
+        return copy.fileStamp;
+    // A copy that does not tell what its file was when it was opened: a
+    // stamp of that file that matches none of its contents, so that saving
+    // over the file asks first.
+    DecisionFile::Stamp unknown;
+    const QFileInfo file(copy.fileName);
+    unknown.path = file.exists() ? file.canonicalFilePath() : file.absoluteFilePath();
+    return unknown;
+}
+
+} // namespace
+
 RecoveryKeeper::RecoveryKeeper(QWidget *window, PageMaker addPage, const QString &folder)
     : QObject(window)
     , m_window(window)
@@ -67,7 +85,7 @@ void RecoveryKeeper::schedule(TabElement *decision)
     const auto it = m_entries.find(decision);
     // While a file is read every new element reports a change; the end of
     // reading tells what holds.
-    if (it == m_entries.end() || it->kept || decision->isLoading())
+    if (it == m_entries.end() || m_kept.contains(it->id) || decision->isLoading())
         return;
     if (!it->timer->isActive())
         it->waiting.start();
@@ -78,7 +96,7 @@ void RecoveryKeeper::schedule(TabElement *decision)
 void RecoveryKeeper::copyNow(TabElement *decision)
 {
     const auto it = m_entries.find(decision);
-    if (it == m_entries.end() || it->kept || decision->isLoading())
+    if (it == m_entries.end() || m_kept.contains(it->id) || decision->isLoading())
         return;
     it->timer->stop();
     if (!decision->isChanged()) {
@@ -116,13 +134,12 @@ void RecoveryKeeper::keepForNextStart(TabElement *decision)
     if (it == m_entries.end() || !it->hasCopy)
         return;
     it->timer->stop();
-    it->kept = true;
     m_kept.insert(it->id);
 }
 
 void RecoveryKeeper::removeCopy(Entry &entry)
 {
-    if (entry.kept)
+    if (m_kept.contains(entry.id))
         return;
     if (entry.hasCopy)
         m_store->remove(entry.id);
@@ -228,24 +245,11 @@ void RecoveryKeeper::restore(const QList<RecoveryStore::Found> &copies)
             return;
         // The page may have been closed while the copy was read.
         const auto read = m_entries.constFind(decision);
-        if (!alive || read == m_entries.constEnd() || read->kept)
+        if (!alive || read == m_entries.constEnd() || m_kept.contains(read->id))
             continue;
         decision->setTitle(found.copy.title);
         decision->setFileName(found.copy.fileName);
         decision->setFileStamp(restoredStamp(found.copy));
         decision->setChanged(true);
     }
-}
-
-DecisionFile::Stamp RecoveryKeeper::restoredStamp(const RecoveryCopy &copy)
-{
-    if (copy.fileStamp.isValid() || copy.fileName.isEmpty())
-        return copy.fileStamp;
-    // A copy that does not tell what its file was when it was opened: a
-    // stamp of that file that matches none of its contents, so that saving
-    // over the file asks first.
-    DecisionFile::Stamp unknown;
-    const QFileInfo file(copy.fileName);
-    unknown.path = file.exists() ? file.canonicalFilePath() : file.absoluteFilePath();
-    return unknown;
 }

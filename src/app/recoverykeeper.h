@@ -68,8 +68,6 @@ private:
         QPointer<TabElement> decision;
         int id = 0;
         bool hasCopy = false;
-        // Left for the next start; never rewritten or removed by this one.
-        bool kept = false;
         QTimer *timer = nullptr;
         // Since the first change that the copy does not hold.
         QElapsedTimer waiting;
@@ -79,15 +77,14 @@ private:
     void removeCopy(Entry &entry);
     void forget(QObject *decision);
     void restore(const QList<RecoveryStore::Found> &copies);
-    // What the restored decision takes for the state of its file.
-    static DecisionFile::Stamp restoredStamp(const RecoveryCopy &copy);
 
     QWidget *m_window;
     PageMaker m_addPage;
     std::unique_ptr<RecoveryStore> m_store;
     QHash<const QObject *, Entry> m_entries;
     // Copies that outlive this window: not restored yet, or of pages closed
-    // while they were being restored.
+    // while they were being restored. A page's copy among them is never
+    // rewritten or removed by this window.
     QSet<int> m_kept;
     int m_quietMs = 3000;
     int m_longestMs = 10000;
