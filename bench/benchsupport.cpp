@@ -120,6 +120,14 @@ bool waitUntil(const std::function<bool()> &done, int timeoutMs)
     return true;
 }
 
+bool showWatched(QWidget *window, EventWatch &watch)
+{
+    watch.window = window;
+    QCoreApplication::instance()->installEventFilter(&watch);
+    window->show();
+    return waitUntil([&watch] { return watch.windowPainted; });
+}
+
 void settle(const EventWatch &watch)
 {
     for (int pass = 0; pass < 1000; ++pass) {

@@ -46,6 +46,9 @@ public:
 };
 
 bool waitUntil(const std::function<bool()> &done, int timeoutMs = 120000);
+// Shows window, watch seeing every event of the application from then on,
+// and waits for the window's first paint; false when it never came.
+bool showWatched(QWidget *window, EventWatch &watch);
 // Runs the event loop until a pass brings no layout, painting or deletion.
 void settle(const EventWatch &watch);
 

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -48,9 +49,6 @@ BenchOptions parseOptions(const QStringList &arguments)
 
 QtMessageHandler standardHandler = nullptr;
 
-} // namespace
-
-
 // The offscreen platform says for every window that it cannot pass size
 // hints on to a desktop; that is no news in a benchmark.
 void dropPlatformNoise(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -62,6 +60,8 @@ void dropPlatformNoise(QtMsgType type, const QMessageLogContext &context, const 
     else
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -84,12 +84,12 @@ int main(int argc, char *argv[])
     }
     if (mode == QLatin1String("startup") && argc == 3) {
         // As main() starts the program.
-        if (QByteArray(argv[2]) == "main")
+        const bool mainWindow = std::strcmp(argv[2], "main") == 0;
+        if (mainWindow)
             enableHighDpiScaling();
         QApplication application(argc, argv);
-        const bool mainWindow = QCoreApplication::arguments().at(2) == QLatin1String("main");
         if (mainWindow)
-            useLateIconStyle();
+            startApplication();
         return measureStartup(mainWindow);
     }
 

@@ -51,10 +51,7 @@ int measureAnalysis(const QString &path)
     MainWindow window;
     window.resize(1400, 900);
     EventWatch watch;
-    watch.window = &window;
-    qApp->installEventFilter(&watch);
-    window.show();
-    if (!waitUntil([&] { return watch.windowPainted; }))
+    if (!showWatched(&window, watch))
         return fail(QStringLiteral("the main window was never painted"));
     if (!QMetaObject::invokeMethod(&window, "openFile", Qt::DirectConnection, Q_ARG(QString, path)))
         return fail(QStringLiteral("the main window has no slot openFile(QString)"));

@@ -26,10 +26,7 @@ int measureOpen(const QString &path, int criteria, int options, const QString &w
     MainWindow window;
     window.setWindowTitle(QApplication::applicationName());
     EventWatch watch;
-    watch.window = &window;
-    qApp->installEventFilter(&watch);
-    window.show();
-    if (!waitUntil([&] { return watch.windowPainted; }))
+    if (!showWatched(&window, watch))
         return fail(QStringLiteral("the main window was never painted"));
     settle(watch);
 

@@ -22,9 +22,9 @@ int measureAnalysis(const QString &path);
 // most variations.
 int measureConfidence(int criteria, int options);
 
-// A window shown as main() shows it (mainWindow) or a bare QMainWindow;
-// prints "painted" once its first frame is complete. The driver times it
-// from the start of the process.
+// A window shown as main() shows it (mainWindow, the application started
+// as main() starts it) or a bare QMainWindow; prints "painted" once its
+// first frame is complete. The driver times it from the start of the process.
 int measureStartup(bool mainWindow);
 
 // The driver: writes the decisions, runs every measure in fresh processes

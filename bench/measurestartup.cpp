@@ -1,7 +1,6 @@
 #include "measures.h"
 
 #include "mainwindow.h"
-#include "startup.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -37,8 +36,6 @@ int measureStartup(bool mainWindow)
 {
     QMainWindow *window = nullptr;
     if (mainWindow) {
-        setApplicationIdentity(versionText(QCoreApplication::applicationFilePath()));
-        installTranslations();
         window = new MainWindow;
         window->setWindowTitle(QApplication::applicationName());
     } else {

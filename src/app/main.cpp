@@ -9,9 +9,7 @@ int main(int argc, char *argv[])
     enableHighDpiScaling();
     // The arguments are the toolkit's only: a file named here is not opened.
     auto *application = new QApplication(argc, argv);
-    useLateIconStyle();
-    setApplicationIdentity(versionText(QCoreApplication::applicationFilePath()));
-    installTranslations();
+    startApplication();
 
     auto *window = new MainWindow;
     window->setWindowTitle(QApplication::applicationName());

@@ -63,6 +63,13 @@ void useLateIconStyle()
     QApplication::setStyle(new LateIconStyle(QApplication::style()));
 }
 
+void startApplication()
+{
+    useLateIconStyle();
+    setApplicationIdentity(versionText(QCoreApplication::applicationFilePath()));
+    installTranslations();
+}
+
 QString noticeHtml()
 {
     return QStringLiteral("%1 <a href=\"%2\">%3</a>")

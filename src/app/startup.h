@@ -23,6 +23,11 @@ void setApplicationIdentity(const QString &version);
 // start-up the loading of every image plug-in. Needs the application object.
 void useLateIconStyle();
 
+// Readies the application as the program starts: the style of late icons,
+// the identity with the executable's version and the translations, in that
+// order. Needs the application object; the window comes after.
+void startApplication();
+
 // The maker's one-line notice with a link to its web site, as rich text.
 QString noticeHtml();
 
