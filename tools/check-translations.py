@@ -46,7 +46,7 @@ def text_of(element):
 
 
 def read_catalogue(path):
-    """(context, source, comment) -> (translation texts or None, unfinished)."""
+    """The catalogue's language, and (context, source, comment) -> (translation texts or None, unfinished)."""
     entries = {}
     root = ET.parse(path).getroot()
     for context in root.iter("context"):
@@ -65,13 +65,12 @@ def read_catalogue(path):
             else:
                 texts = [text_of(translation)]
             entries[(name, source, comment)] = (texts, kind == "unfinished" or not texts or not all(texts))
-    return entries
+    return root.get("language", ""), entries
 
 
 def check_catalogue(path, faults):
-    language = ET.parse(path).getroot().get("language", "")
+    language, entries = read_catalogue(path)
     english = language.split("_")[0] == "en"
-    entries = read_catalogue(path)
     for (context, source, _), (texts, unfinished) in entries.items():
         where = f"{path}: {context}: {source!r}"
         if unfinished:
@@ -111,7 +110,7 @@ def main():
                 faults.append(line)
         if run.returncode != 0:
             faults.append(f"{arguments.lupdate} failed")
-        wanted = read_catalogue(scratch)
+        _, wanted = read_catalogue(scratch)
         for path, (english, entries) in catalogues.items():
             if english:
                 continue
