@@ -1,8 +1,8 @@
 #include "mainwindow.h"
+#include "programrun.h"
 #include "startup.h"
 
 #include <QApplication>
-#include <QProcess>
 #include <QScreen>
 #include <QTest>
 
@@ -122,12 +122,10 @@ void tst_HighDpi::scaling()
     if (!variable.isEmpty())
         environment.insert(variable, value);
 
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {QLatin1String(ReportArgument)});
-    QVERIFY(child.waitForFinished(30000));
-    QCOMPARE(child.exitCode(), 0);
-    QCOMPARE(QString::fromLatin1(child.readAllStandardOutput()).trimmed(), expected);
+    const ProgramRun run =
+            runProgram(QCoreApplication::applicationFilePath(), {QLatin1String(ReportArgument)}, environment);
+    QVERIFY2(run.status == 0, run.err.constData());
+    QCOMPARE(QString::fromLatin1(run.out).trimmed(), expected);
 }
 
 void tst_HighDpi::windowFitsTheScaledScreen_data()
@@ -147,16 +145,11 @@ void tst_HighDpi::windowFitsTheScaledScreen()
 
     QProcessEnvironment environment = childEnvironment();
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), factor);
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {QLatin1String(WindowArgument)});
-    QVERIFY(child.waitForFinished(30000));
-    QCOMPARE(child.exitCode(), 0);
-    const QString where =
-            QString::fromLocal8Bit(child.readAllStandardError()).trimmed().section(QLatin1Char('\n'), -1);
-    QVERIFY2(QString::fromLatin1(child.readAllStandardOutput()).trimmed() ==
-                     QLatin1String("fits=1 onscreen=1"),
-             qPrintable(where));
+    const ProgramRun run =
+            runProgram(QCoreApplication::applicationFilePath(), {QLatin1String(WindowArgument)}, environment);
+    QVERIFY2(run.status == 0, run.err.constData());
+    const QString where = QString::fromLocal8Bit(run.err).trimmed().section(QLatin1Char('\n'), -1);
+    QVERIFY2(QString::fromLatin1(run.out).trimmed() == QLatin1String("fits=1 onscreen=1"), qPrintable(where));
 }
 
 int main(int argc, char *argv[])

@@ -1,5 +1,6 @@
 #include "lateiconstyle.h"
 #include "mainwindow.h"
+#include "programrun.h"
 #include "qtcompat.h"
 #include "startup.h"
 #include "windowdriver.h"
@@ -9,7 +10,6 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QPainter>
-#include <QProcess>
 #include <QSet>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -215,14 +215,11 @@ void tst_Startup::imagePluginsAtFirstPaint()
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {QLatin1String(PluginsArgument), style});
-    QVERIFY(child.waitForFinished(60000));
-    QCOMPARE(child.exitCode(), 0);
-    const QStringList loaded = QString::fromLocal8Bit(child.readAllStandardOutput()).simplified().split(
-            QLatin1Char(' '), Qt::SkipEmptyParts);
+    const ProgramRun run = runProgram(QCoreApplication::applicationFilePath(),
+                                      {QLatin1String(PluginsArgument), style}, environment);
+    QVERIFY2(run.status == 0, run.err.constData());
+    const QStringList loaded =
+            QString::fromLocal8Bit(run.out).simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
 
     // The designed icons come through the ICO plug-in either way.
     QVERIFY2(loaded.contains(QStringLiteral("libqico.so")), qPrintable(loaded.join(QLatin1Char(' '))));

@@ -2,6 +2,7 @@
 #include "descriptiondialog.h"
 #include "mainwindow.h"
 #include "newdialog.h"
+#include "programrun.h"
 #include "qtcompat.h"
 #include "startup.h"
 #include "tabelement.h"
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QPushButton>
 #include <QSet>
 #include <QStyle>
@@ -284,16 +284,14 @@ struct ChildResult
 
 ChildResult runChild(const QProcessEnvironment &environment)
 {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QCoreApplication::applicationFilePath(), {QLatin1String(ChildArgument)});
+    const ProgramRun run =
+            runProgram(QCoreApplication::applicationFilePath(), {QLatin1String(ChildArgument)}, environment);
     ChildResult result;
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        result.faults << QStringLiteral("the child failed: %1")
-                                 .arg(QString::fromLocal8Bit(process.readAllStandardError()));
+    if (run.status != 0) {
+        result.faults << QStringLiteral("the child failed: %1").arg(QString::fromLocal8Bit(run.err));
         return result;
     }
-    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+    const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'));
     for (const QString &line : lines) {
         if (line.startsWith(QLatin1String("texts:")))
             result.texts = line.mid(6).split(QLatin1Char('|'));
