@@ -38,7 +38,6 @@ CriteriaElement::CriteriaElement(QWidget *parent)
     connect(ui->slider, &QSlider::sliderPressed, this, &CriteriaElement::editRunEnded);
     connect(ui->slider, &QSlider::sliderReleased, this, &CriteriaElement::editRunEnded);
     connect(ui->description_edit, &QLineEdit::editingFinished, this, &CriteriaElement::editRunEnded);
-    ui->slider->installEventFilter(this);
     setTitle(title());
 }
 
@@ -140,13 +139,6 @@ QWidget *CriteriaElement::placeInFocusChain(QWidget *previous)
 QWidget *CriteriaElement::lastControl() const
 {
     return ui->slider;
-}
-
-bool CriteriaElement::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == ui->slider && passWheelToPage(ui->slider, event))
-        return true;
-    return QWidget::eventFilter(watched, event);
 }
 
 void CriteriaElement::removeClick()

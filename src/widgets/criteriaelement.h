@@ -61,9 +61,6 @@ public slots:
     void removeRatings();
     void setTableId(int value);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private slots:
     void removeClick();
     void textChanged(QString p_Text);

@@ -7,6 +7,7 @@
 #include "decisionreader.h"
 #include "decisionsnapshot.h"
 #include "decisionwriter.h"
+#include "focuschain.h"
 #include "headelement.h"
 #include "paintrequestsink.h"
 #include "qtcompat.h"
@@ -678,6 +679,13 @@ QList<QKeySequence> TabElement::redoKeys()
 
 bool TabElement::eventFilter(QObject *watched, QEvent *event)
 {
+    // The sliders of every criterion and cell are watched here: scrolling
+    // the page past one never changes its value.
+    if (event->type() == QEvent::Wheel) {
+        auto *slider = qobject_cast<QSlider *>(watched);
+        if (slider && passWheelToPage(slider, event))
+            return true;
+    }
     // A text field claims the undo keys for its own undo, which knows only
     // its text. Left unclaimed they reach the window, whose undo covers the
     // whole decision, typing in this field included.
