@@ -17,8 +17,8 @@ CriteriaElement::CriteriaElement(QWidget *parent)
     ui->setupUi(this);
     // The title as typed, even where it looks like markup.
     ui->title_label->setTextFormat(Qt::PlainText);
-    m_titleEditor = new TitleEditor(ui->title_label, this);
-    connect(m_titleEditor, &TitleEditor::renamed, this, [this](const QString &from, const QString &to) {
+    auto *titleEditor = new TitleEditor(ui->title_label, this);
+    connect(titleEditor, &TitleEditor::renamed, this, [this](const QString &from, const QString &to) {
         setTitle(to);
         emit titleEdited(from, to);
         emit changed(true);
