@@ -17,7 +17,6 @@
 #include "tooltiptext.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -686,11 +685,11 @@ bool TabElement::eventFilter(QObject *watched, QEvent *event)
         if (slider && passWheelToPage(slider, event))
             return true;
     }
+    if (event->type() == QEvent::ToolTip && watched->isWidgetType())
+        return showToolTip(static_cast<QWidget *>(watched), static_cast<QHelpEvent *>(event)->globalPos());
     // A text field claims the undo keys for its own undo, which knows only
     // its text. Left unclaimed they reach the window, whose undo covers the
     // whole decision, typing in this field included.
-    if (event->type() == QEvent::ToolTip && watched->isWidgetType())
-        return showToolTip(static_cast<QWidget *>(watched), static_cast<QHelpEvent *>(event)->globalPos());
     if (event->type() == QEvent::ShortcutOverride) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const QKeySequence pressed(int(key->modifiers() & ~Qt::KeypadModifier) | key->key());
