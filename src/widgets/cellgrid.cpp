@@ -180,20 +180,13 @@ bool CellGrid::positionOf(const RatingElement *cell, int *criterion, int *option
         return false;
     int gridRow = -1, gridColumn = -1, rowSpan = 0, columnSpan = 0;
     m_grid->getItemPosition(index, &gridRow, &gridColumn, &rowSpan, &columnSpan);
-    if (removedCriteriaIds.contains(gridRow) || removedOptionIds.contains(gridColumn))
+    // Elements out of the table are not listed, so their ids map to no position.
+    const int c = positionsById(criteria(), usedCriteriaIds.size()).value(gridRow, -1);
+    const int o = positionsById(options(), usedOptionIds.size()).value(gridColumn, -1);
+    if (c < 0 || o < 0)
         return false;
-    const QList<CriteriaElement *> column = criteria();
-    const QList<HeadElement *> row = options();
-    const auto c = std::find_if(column.cbegin(), column.cend(), [gridRow](const CriteriaElement *each) {
-        return each->tableId() == gridRow;
-    });
-    const auto o = std::find_if(row.cbegin(), row.cend(), [gridColumn](const HeadElement *each) {
-        return each->tableId() == gridColumn;
-    });
-    if (c == column.cend() || o == row.cend())
-        return false;
-    *criterion = int(c - column.cbegin());
-    *option = int(o - row.cbegin());
+    *criterion = c;
+    *option = o;
     return true;
 }
 

@@ -17,8 +17,8 @@ CriteriaElement::CriteriaElement(QWidget *parent)
     ui->setupUi(this);
     // The title as typed, even where it looks like markup.
     ui->title_label->setTextFormat(Qt::PlainText);
-    m_titleEditor = new TitleEditor(ui->title_label, this);
-    connect(m_titleEditor, &TitleEditor::renamed, this, [this](const QString &from, const QString &to) {
+    auto *titleEditor = new TitleEditor(ui->title_label, this);
+    connect(titleEditor, &TitleEditor::renamed, this, [this](const QString &from, const QString &to) {
         setTitle(to);
         emit titleEdited(from, to);
         emit changed(true);
@@ -38,7 +38,6 @@ CriteriaElement::CriteriaElement(QWidget *parent)
     connect(ui->slider, &QSlider::sliderPressed, this, &CriteriaElement::editRunEnded);
     connect(ui->slider, &QSlider::sliderReleased, this, &CriteriaElement::editRunEnded);
     connect(ui->description_edit, &QLineEdit::editingFinished, this, &CriteriaElement::editRunEnded);
-    ui->slider->installEventFilter(this);
     setTitle(title());
 }
 
@@ -140,13 +139,6 @@ QWidget *CriteriaElement::placeInFocusChain(QWidget *previous)
 QWidget *CriteriaElement::lastControl() const
 {
     return ui->slider;
-}
-
-bool CriteriaElement::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == ui->slider && passWheelToPage(ui->slider, event))
-        return true;
-    return QWidget::eventFilter(watched, event);
 }
 
 void CriteriaElement::removeClick()

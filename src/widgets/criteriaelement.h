@@ -5,7 +5,6 @@
 #include <QWidget>
 
 class RatingElement;
-class TitleEditor;
 
 namespace Ui {
 class CriteriaElement;
@@ -36,8 +35,6 @@ public:
     QWidget *lastControl() const;
     // Names the controls for screen readers while accessibility is on.
     void updateAccessibleNames();
-    // What renames the title in place.
-    TitleEditor *titleEditor() const { return m_titleEditor; }
 
 signals:
     // The person gave the element a new title, shown already; reported
@@ -61,16 +58,12 @@ public slots:
     void removeRatings();
     void setTableId(int value);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private slots:
     void removeClick();
     void textChanged(QString p_Text);
 
 private:
     Ui::CriteriaElement *ui;
-    TitleEditor *m_titleEditor = nullptr;
     QList<RatingElement *> m_ratings;
     qint32 m_tableId = 0;
     // The description and importance last reported as an edit.

@@ -1,7 +1,6 @@
 #include "plaintextdelegate.h"
 
 #include <QApplication>
-#include <cmath>
 #include <QPainter>
 #include <QStaticText>
 #include <QStyle>
@@ -39,11 +38,12 @@ void PlainTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     // its laid-out glyphs are kept, so that painting it again shapes nothing.
     const QFontMetrics metrics(item.font);
     const QString fontKey = item.font.key();
-    auto advance = m_advances.constFind(text + QChar(0) + fontKey);
+    const QString advanceKey = text + QChar(0) + fontKey;
+    auto advance = m_advances.constFind(advanceKey);
     if (advance == m_advances.constEnd()) {
         if (m_advances.size() > 4096)
             m_advances.clear();
-        advance = m_advances.insert(text + QChar(0) + fontKey, metrics.horizontalAdvance(text));
+        advance = m_advances.insert(advanceKey, metrics.horizontalAdvance(text));
     }
     const QString shown = *advance > textRect.width()
             ? metrics.elidedText(text, item.textElideMode, textRect.width())

@@ -200,8 +200,6 @@ void RatingElement::valueChanged(int p_Value)
 
 bool RatingElement::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->slider && passWheelToPage(ui->slider, event))
-        return true;
     // The slider's inverted controls turn the wheel and Up, Down, Page Up and
     // Page Down around, but the toolkit inverts Left and Right with them.
     // Those follow the scale as drawn: towards -5 on the left, +5 on the right.

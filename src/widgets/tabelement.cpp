@@ -7,6 +7,7 @@
 #include "decisionreader.h"
 #include "decisionsnapshot.h"
 #include "decisionwriter.h"
+#include "focuschain.h"
 #include "headelement.h"
 #include "paintrequestsink.h"
 #include "qtcompat.h"
@@ -16,7 +17,6 @@
 #include "tooltiptext.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -678,11 +678,18 @@ QList<QKeySequence> TabElement::redoKeys()
 
 bool TabElement::eventFilter(QObject *watched, QEvent *event)
 {
+    // The sliders of every criterion and cell are watched here: scrolling
+    // the page past one never changes its value.
+    if (event->type() == QEvent::Wheel) {
+        auto *slider = qobject_cast<QSlider *>(watched);
+        if (slider && passWheelToPage(slider, event))
+            return true;
+    }
+    if (event->type() == QEvent::ToolTip && watched->isWidgetType())
+        return showToolTip(static_cast<QWidget *>(watched), static_cast<QHelpEvent *>(event)->globalPos());
     // A text field claims the undo keys for its own undo, which knows only
     // its text. Left unclaimed they reach the window, whose undo covers the
     // whole decision, typing in this field included.
-    if (event->type() == QEvent::ToolTip && watched->isWidgetType())
-        return showToolTip(static_cast<QWidget *>(watched), static_cast<QHelpEvent *>(event)->globalPos());
     if (event->type() == QEvent::ShortcutOverride) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const QKeySequence pressed(int(key->modifiers() & ~Qt::KeypadModifier) | key->key());

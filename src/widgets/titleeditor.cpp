@@ -13,6 +13,22 @@
 #include <QMenu>
 #include <QShortcut>
 
+namespace {
+
+// The title a renaming leaves, from what was typed: null when it keeps the
+// old title (nothing but blanks was left). The text is cleaned as a title
+// read from a file is.
+QString acceptedTitle(const QString &typed)
+{
+    const QString title = TextFilter::clean(typed);
+    // A title of blanks would look like no title at all.
+    if (title.trimmed().isEmpty())
+        return QString();
+    return title;
+}
+
+} // namespace
+
 TitleEditor::TitleEditor(QLabel *label, QWidget *element)
     : QObject(element)
     , m_label(label)
@@ -21,15 +37,6 @@ TitleEditor::TitleEditor(QLabel *label, QWidget *element)
     auto *rename = new QShortcut(QKeySequence(Qt::Key_F2), element);
     rename->setContext(Qt::WidgetWithChildrenShortcut);
     connect(rename, &QShortcut::activated, this, &TitleEditor::start);
-}
-
-QString TitleEditor::acceptedTitle(const QString &typed)
-{
-    const QString title = TextFilter::clean(typed);
-    // A title of blanks would look like no title at all.
-    if (title.trimmed().isEmpty())
-        return QString();
-    return title;
 }
 
 void TitleEditor::start()

@@ -19,15 +19,6 @@ public:
     // label shows the title; element holds the controls F2 works from.
     TitleEditor(QLabel *label, QWidget *element);
 
-    bool isEditing() const { return !m_field.isNull(); }
-    // The open edit field, or null.
-    QLineEdit *field() const { return m_field; }
-
-    // The title a renaming leaves, from what was typed: null when it keeps
-    // the old title (nothing but blanks was left). The text is cleaned as a
-    // title read from a file is.
-    static QString acceptedTitle(const QString &typed);
-
 signals:
     // A new title was accepted; it differs from the old one and is clean.
     void renamed(const QString &from, const QString &to);
