@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QHeaderView>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -37,7 +36,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QToolTip>
 #include <QTreeWidget>
 
 namespace {
@@ -76,16 +74,6 @@ void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseB
     QMouseEvent event(type, pos, widget->mapToGlobal(pos),
                       type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
-}
-
-// The tooltip the widget shows, asked for as the mouse would.
-QString toolTipOf(QWidget *widget)
-{
-    QToolTip::hideText();
-    const QPoint pos = widget->rect().center();
-    QHelpEvent event(QEvent::ToolTip, pos, widget->mapToGlobal(pos));
-    QApplication::sendEvent(widget, &event);
-    return QToolTip::text();
 }
 
 // The x range of the pixels of one colour in one row of an image.

@@ -5,6 +5,7 @@
 #include "startup.h"
 #include "tabelement.h"
 #include "testsupport.h"
+#include "windowdriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,28 +30,10 @@
 
 namespace {
 
-QAction *action(MainWindow &window, const char *name)
-{
-    return window.findChild<QAction *>(QLatin1String(name));
-}
-
-QTabWidget *tabs(MainWindow &window)
-{
-    return window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
-}
-
-QStringList labels(MainWindow &window)
-{
-    QStringList list;
-    for (int i = 0; i < tabs(window)->count(); ++i)
-        list << tabs(window)->tabText(i);
-    return list;
-}
-
 // "New..." and the dialog it opens, answered with name (null: as it stands).
 void newDecision(MainWindow &window, const QString &name = QString())
 {
-    action(window, "actionNew")->trigger();
+    actionOf(window, "actionNew")->trigger();
     const QList<NewDialog *> dialogs = window.findChildren<NewDialog *>();
     QVERIFY(!dialogs.isEmpty());
     NewDialog *dialog = dialogs.constLast();
@@ -134,7 +117,7 @@ void TestMainWindow::identity()
     QCOMPARE(window.windowTitle(), QStringLiteral("MainWindow")); // until start-up names it
     QCOMPARE(window.size(), QSize(922, 617));
     QCOMPARE(window.iconSize(), QSize(32, 32));
-    QTabWidget *tabWidget = tabs(window);
+    QTabWidget *tabWidget = tabsOf(window);
     QCOMPARE(window.centralWidget(), static_cast<QWidget *>(tabWidget));
     QVERIFY(tabWidget->documentMode());
     QVERIFY(tabWidget->tabsClosable());
@@ -224,7 +207,7 @@ void TestMainWindow::actions()
     QFETCH(QKeySequence, shortcut);
 
     MainWindow window;
-    QAction *a = action(window, qPrintable(name));
+    QAction *a = actionOf(window, qPrintable(name));
     QVERIFY(a);
     QCOMPARE(a->text(), text);
     QCOMPARE(a->shortcut(), shortcut);
@@ -343,8 +326,8 @@ void TestMainWindow::aboutDialog()
 {
     MainWindow window;
     window.show();
-    action(window, "actionAbout")->trigger();
-    action(window, "actionAbout")->trigger();
+    actionOf(window, "actionAbout")->trigger();
+    actionOf(window, "actionAbout")->trigger();
     const QList<AboutDialog *> dialogs = window.findChildren<AboutDialog *>();
     QCOMPARE(dialogs.size(), 2); // each trigger opens its own box
     AboutDialog *about = dialogs.first();
@@ -396,14 +379,14 @@ void TestMainWindow::newDecisionNames()
     for (int i = 0; i < pagesBefore; ++i)
         newDecision(window, QStringLiteral("page %1").arg(i));
     newDecision(window, typed);
-    QCOMPARE(tabs(window)->count(), pagesBefore + 1);
-    QCOMPARE(tabs(window)->currentIndex(), pagesBefore);
-    QCOMPARE(tabs(window)->tabText(pagesBefore), title);
+    QCOMPARE(tabsOf(window)->count(), pagesBefore + 1);
+    QCOMPARE(tabsOf(window)->currentIndex(), pagesBefore);
+    QCOMPARE(tabsOf(window)->tabText(pagesBefore), title);
     TabElement *decision = window.currentDecision();
     QVERIFY(decision);
     QCOMPARE(decision->title(), title);
     QVERIFY(!decision->isChanged());
-    auto *page = qobject_cast<QScrollArea *>(tabs(window)->currentWidget());
+    auto *page = qobject_cast<QScrollArea *>(tabsOf(window)->currentWidget());
     QVERIFY(page);
     QVERIFY(!page->widgetResizable());
     QVERIFY(window.findChildren<NewDialog *>().isEmpty());
@@ -413,7 +396,7 @@ void TestMainWindow::cancelledNewDialogAddsNothing()
 {
     MainWindow window;
     window.show();
-    action(window, "actionNew")->trigger();
+    actionOf(window, "actionNew")->trigger();
     NewDialog *dialog = window.findChild<NewDialog *>();
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("New project"));
@@ -421,7 +404,7 @@ void TestMainWindow::cancelledNewDialogAddsNothing()
     QTest::keyClick(dialog, Qt::Key_Escape);
     runDeferredDeletes();
     QVERIFY(window.findChildren<NewDialog *>().isEmpty());
-    QCOMPARE(tabs(window)->count(), 0);
+    QCOMPARE(tabsOf(window)->count(), 0);
 }
 
 void TestMainWindow::defaultNamesCanRepeat()
@@ -430,17 +413,17 @@ void TestMainWindow::defaultNamesCanRepeat()
     window.show();
     newDecision(window);
     newDecision(window);
-    emit tabs(window)->tabCloseRequested(0); // unchanged: closes without a question
+    emit tabsOf(window)->tabCloseRequested(0); // unchanged: closes without a question
     runDeferredDeletes();
     newDecision(window);
-    QCOMPARE(labels(window), QStringList({"New decision 2", "New decision 2"}));
+    QCOMPARE(labelsOf(window), QStringList({"New decision 2", "New decision 2"}));
 }
 
 void TestMainWindow::typedNameReplacesTheSuggestion()
 {
     MainWindow window;
     window.show();
-    action(window, "actionNew")->trigger();
+    actionOf(window, "actionNew")->trigger();
     NewDialog *dialog = window.findChild<NewDialog *>();
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
@@ -449,7 +432,7 @@ void TestMainWindow::typedNameReplacesTheSuggestion()
     QTest::keyClicks(edit, QStringLiteral("Holiday"));
     QTest::keyClick(edit, Qt::Key_Return);
     runDeferredDeletes();
-    QCOMPARE(labels(window), QStringList {"Holiday"});
+    QCOMPARE(labelsOf(window), QStringList {"Holiday"});
 }
 
 void TestMainWindow::longTitlesGetShortLabels()
@@ -461,7 +444,7 @@ void TestMainWindow::longTitlesGetShortLabels()
                                          "the dog and the grandparents, and for how long");
     newDecision(window, title);
     newDecision(window, QStringLiteral("Car"));
-    QTabBar *bar = tabs(window)->tabBar();
+    QTabBar *bar = tabsOf(window)->tabBar();
     const QString label = bar->tabText(0);
     QVERIFY2(label.size() < title.size(), qPrintable(label));
     QVERIFY(label.startsWith(QLatin1String("Where to go")));
@@ -492,15 +475,15 @@ void TestMainWindow::labelsFollowTheirDecision()
     TabElement *c = window.decisionAt(2);
 
     // The user drags A to the end: A's edits must relabel A's page.
-    tabs(window)->tabBar()->moveTab(0, 2);
+    tabsOf(window)->tabBar()->moveTab(0, 2);
     QTest::mouseClick(a->findChild<QToolButton *>(QStringLiteral("add_crit_button")), Qt::LeftButton);
-    QCOMPARE(labels(window), QStringList({"B", "C", "A*"}));
+    QCOMPARE(labelsOf(window), QStringList({"B", "C", "A*"}));
 
     // Closing the first page moves the others up.
-    emit tabs(window)->tabCloseRequested(0);
+    emit tabsOf(window)->tabCloseRequested(0);
     runDeferredDeletes();
     QTest::mouseClick(c->findChild<QToolButton *>(QStringLiteral("add_hed_button")), Qt::LeftButton);
-    QCOMPARE(labels(window), QStringList({"C*", "A*"}));
+    QCOMPARE(labelsOf(window), QStringList({"C*", "A*"}));
     QCOMPARE(c->tabIndex(), 0);
     QCOMPARE(a->tabIndex(), 1);
 }
@@ -527,11 +510,11 @@ void TestMainWindow::makeDecisionUsesTheCurrentPage()
     QTest::mouseClick(window.currentDecision()->findChild<QToolButton *>(QStringLiteral("add_hed_button")),
                       Qt::LeftButton);
     newDecision(window, QStringLiteral("second"));
-    tabs(window)->setCurrentIndex(0);
+    tabsOf(window)->setCurrentIndex(0);
 
     ModalScript script;
     script.press(QMessageBox::Ok);
-    action(window, "actionMake_decision")->trigger();
+    actionOf(window, "actionMake_decision")->trigger();
     QVERIFY(script.finished());
     QCOMPARE(script.titles(), QStringList{QStringLiteral("Decision")});
     QCOMPARE(script.texts().constFirst(),

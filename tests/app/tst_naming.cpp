@@ -1,36 +1,27 @@
 #include "criteriaelement.h"
+#include "decisiontext.h"
 #include "headelement.h"
 #include "mainwindow.h"
 #include "ratingelement.h"
 #include "startup.h"
 #include "tabelement.h"
 #include "testsupport.h"
+#include "windowdriver.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDockWidget>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMimeData>
 #include <QSettings>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTest>
-#include <QTimer>
-#include <QToolButton>
-#include <QToolTip>
 #include <QTreeWidget>
 #include <QUndoStack>
 
 namespace {
-
-QString isolated(const QString &name)
-{
-    return QChar(0x2068) + name + QChar(0x2069);
-}
 
 QLabel *verdict(MainWindow &window)
 {
@@ -43,52 +34,11 @@ QTreeWidget *ranking(MainWindow &window)
             ->findChild<QTreeWidget *>(QStringLiteral("analysis_ranking"));
 }
 
-QString toolTipOf(QWidget *widget)
-{
-    QToolTip::hideText();
-    const QPoint pos = widget->rect().center();
-    QHelpEvent event(QEvent::ToolTip, pos, widget->mapToGlobal(pos));
-    QApplication::sendEvent(widget, &event);
-    return QToolTip::text();
-}
-
-void click(TabElement *decision, const char *button)
-{
-    QTest::mouseClick(decision->findChild<QToolButton *>(QLatin1String(button)), Qt::LeftButton);
-}
-
 void type(QWidget *element, const QString &text)
 {
     auto *edit = element->findChild<QLineEdit *>(QStringLiteral("description_edit"));
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
-}
-
-// Right-clicks widget and picks entry from the menu that opens; false when
-// no menu or no such entry came.
-bool pickFromContextMenu(QWidget *widget, const QString &entry)
-{
-    bool picked = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, widget, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        poll.stop();
-        for (QAction *action : menu->actions()) {
-            if (action->text() == entry && action->isEnabled()) {
-                menu->setActiveAction(action);
-                picked = true;
-            }
-        }
-        QTest::keyClick(menu, picked ? Qt::Key_Return : Qt::Key_Escape);
-    });
-    poll.start();
-    const QPoint pos(4, 4);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, widget->mapToGlobal(pos));
-    QApplication::sendEvent(widget, &event);
-    return picked;
 }
 
 void renameTo(QWidget *element, const QString &title)
@@ -165,8 +115,12 @@ void TestNaming::viewsFollowNames()
     QTRY_COMPARE(ranking(window)->topLevelItem(0)->text(0),
                  QStringLiteral("1. %1").arg(isolated(QStringLiteral("Riverside"))));
     QVERIFY(toolTipOf(title).startsWith(isolated(QStringLiteral("Riverside")) + QStringLiteral(": score 6")));
-    QVERIFY(pickFromContextMenu(decision->findChild<QWidget *>(QStringLiteral("top_left_widget")),
-                                QStringLiteral("Copy table")));
+    {
+        MenuPicker picker(QStringLiteral("Copy table"));
+        rightClick(decision->findChild<QWidget *>(QStringLiteral("top_left_widget")), QPoint(4, 4));
+        QVERIFY(picker.answered());
+        QVERIFY(picker.enabled(QStringLiteral("Copy table")));
+    }
     QCOMPARE(QGuiApplication::clipboard()->mimeData()->text().section(QLatin1Char('\n'), 0, 1),
              QStringLiteral("\tImportance\tRiverside\tOption 2\nRent per month\t3\t2\t0"));
 

@@ -11,10 +11,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QDockWidget>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -24,7 +22,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -61,65 +58,6 @@ const char Car[] = R"(<?xml version="1.0"?>
     <OPTION TITLE="Hatchback" DESCRIPTION="" DESCRIPTIONS="" VALUES="3"/>
 </DECISION>
 )";
-
-// Answers the next popup menu: records its entries ("|" for a separator)
-// and picks the entry with the given text, or closes the menu when the text
-// is empty or missing.
-class MenuPicker : public QObject
-{
-public:
-    explicit MenuPicker(const QString &entry)
-        : m_entry(entry)
-    {
-        connect(&m_timer, &QTimer::timeout, this, &MenuPicker::poll);
-        m_timer.start(5);
-    }
-
-    bool answered() const { return m_answered; }
-    QString menuName() const { return m_menuName; }
-    QStringList entries() const { return m_entries; }
-    bool enabled(const QString &entry) const { return m_enabled.contains(entry); }
-
-private:
-    void poll()
-    {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu || !menu->isVisible() || m_answered)
-            return;
-        m_answered = true;
-        m_timer.stop();
-        m_menuName = menu->objectName();
-        QAction *chosen = nullptr;
-        for (QAction *action : menu->actions()) {
-            m_entries << (action->isSeparator() ? QStringLiteral("|") : action->text());
-            if (action->isEnabled())
-                m_enabled << action->text();
-            if (!action->isSeparator() && action->text() == m_entry)
-                chosen = action;
-        }
-        if (!chosen || !chosen->isEnabled()) {
-            menu->close();
-            return;
-        }
-        menu->setActiveAction(chosen);
-        QTest::keyClick(menu, Qt::Key_Return);
-    }
-
-    QString m_entry;
-    QTimer m_timer;
-    bool m_answered = false;
-    QString m_menuName;
-    QStringList m_entries;
-    QStringList m_enabled;
-};
-
-// The request for a menu that a right click at pos makes: to the widget
-// there first, then up its parents until one takes it.
-void rightClick(QWidget *widget, const QPoint &pos)
-{
-    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, widget->mapToGlobal(pos));
-    QApplication::sendEvent(widget, &event);
-}
 
 void rightClickTab(MainWindow &window, int index)
 {

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QIcon>
 #include <QImageReader>
 #include <QRegularExpression>
@@ -62,14 +61,6 @@ const char *const actionIcons[] = {
     "Actions-document-save-all.ico",
     "Actions-dialog-cancel.ico",
 };
-
-QByteArray readResource(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
 
 void addIconRows()
 {
@@ -166,7 +157,7 @@ void tst_Resources::icoFiles()
 
     // The directory: every entry 32 bits per pixel; 256 x 256 is stored as
     // PNG, as Windows expects, everything smaller as a bitmap.
-    const QByteArray bytes = readResource(path);
+    const QByteArray bytes = readBytes(path);
     const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
     QVERIFY(bytes.size() >= 6 + 16 * sizes.size());
     QCOMPARE(qFromLittleEndian<quint16>(data + 2), quint16(1));

@@ -3,6 +3,7 @@
 #include "decisionconfidence.h"
 #include "decisionfile.h"
 #include "decisionreader.h"
+#include "decisiontext.h"
 #include "decisionwriter.h"
 #include "exportfixture.h"
 #include "programrun.h"
@@ -215,21 +216,22 @@ void TestReport::textOfExample()
     const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'));
     // Names stand between isolates, so that a terminal that orders text by
     // direction keeps a right-to-left name apart from the numbers after it.
-    const auto iso = [](const char *name) { return QChar(0x2068) + QLatin1String(name) + QChar(0x2069); };
     const QString space = QStringLiteral("  ");
     for (const QString &line :
-         {QStringLiteral("Decision: ") + iso("New laptop"),
-          space + iso("Price") + QStringLiteral("   5  3..5"),
-          space + iso("Weight") + QStringLiteral("  2  1..4"),
-          space + iso("Model A") + QStringLiteral("  18  1  98 %"),
-          space + iso("Model B") + QStringLiteral("   0  2   2 %"),
+         {QStringLiteral("Decision: ") + isolated(QStringLiteral("New laptop")),
+          space + isolated(QStringLiteral("Price")) + QStringLiteral("   5  3..5"),
+          space + isolated(QStringLiteral("Weight")) + QStringLiteral("  2  1..4"),
+          space + isolated(QStringLiteral("Model A")) + QStringLiteral("  18  1  98 %"),
+          space + isolated(QStringLiteral("Model B")) + QStringLiteral("   0  2   2 %"),
           space +
                   QStringLiteral("Confidence: how often an option is best when each rating and importance "
                                  "may be one step off."),
           space + QStringLiteral("Counted over every such table."),
-          QStringLiteral("Best: ") + iso("Model A") + QStringLiteral(" by 18"),
-          space + iso("Price") + QStringLiteral("   ") + iso("Model A") + QStringLiteral("   4   20  at 0"),
-          space + iso("Weight") + space + iso("Model B") + QStringLiteral("   5   10  none")}) {
+          QStringLiteral("Best: ") + isolated(QStringLiteral("Model A")) + QStringLiteral(" by 18"),
+          space + isolated(QStringLiteral("Price")) + QStringLiteral("   ") +
+                  isolated(QStringLiteral("Model A")) + QStringLiteral("   4   20  at 0"),
+          space + isolated(QStringLiteral("Weight")) + space + isolated(QStringLiteral("Model B")) +
+                  QStringLiteral("   5   10  none")}) {
         QVERIFY2(lines.contains(line), qPrintable(line));
     }
 }
@@ -297,17 +299,16 @@ void TestReport::unnamedElementsShowTheirDescriptions()
     <OPTION TITLE="Old town" DESCRIPTION="centre" DESCRIPTIONS="" VALUES="1"/>
 </DECISION>
 )"));
-    const auto iso = [](const QString &name) { return QChar(0x2068) + name + QChar(0x2069); };
     const QString flat = QStringLiteral("Option 1 (Riverside flat)");
     const QString rent = QStringLiteral("Criateria 1 (Rent per month)");
     ProgramRun run = runReport({path});
     QCOMPARE(run.status, 0);
     const QString text = QString::fromUtf8(run.out);
-    QVERIFY2(text.contains(QStringLiteral("Best: ") + iso(flat) + QStringLiteral(" by 10")),
+    QVERIFY2(text.contains(QStringLiteral("Best: ") + isolated(flat) + QStringLiteral(" by 10")),
              run.out.constData());
-    QVERIFY2(text.contains(QStringLiteral("  ") + iso(rent) + QStringLiteral("  ") + iso(flat)),
+    QVERIFY2(text.contains(QStringLiteral("  ") + isolated(rent) + QStringLiteral("  ") + isolated(flat)),
              run.out.constData());
-    QVERIFY(text.contains(iso(QStringLiteral("Old town"))));
+    QVERIFY(text.contains(isolated(QStringLiteral("Old town"))));
     QVERIFY(!text.contains(QStringLiteral("centre")));
 
     run = runReport({QStringLiteral("--format"), QStringLiteral("json"), path});

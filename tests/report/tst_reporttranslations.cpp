@@ -1,8 +1,8 @@
+#include "programrun.h"
 #include "testsupport.h"
 
 #include <QDate>
 #include <QLocale>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,6 +23,8 @@ private slots:
 
 namespace {
 
+// The tool's output when LANGUAGE and LANG alone choose its language; what
+// went wrong instead when it failed.
 QByteArray run(const QString &language, const QString &lang, const QStringList &arguments)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -31,12 +33,10 @@ QByteArray run(const QString &language, const QString &lang, const QStringList &
     if (!language.isEmpty())
         environment.insert(QStringLiteral("LANGUAGE"), language);
     environment.insert(QStringLiteral("LANG"), lang);
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(PALVENOR_REPORT), arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return QByteArray("failed: ") + process.readAllStandardError();
-    return process.readAllStandardOutput();
+    const ProgramRun report = runReport(arguments, environment);
+    if (report.status != 0)
+        return "failed with status " + QByteArray::number(report.status) + ": " + report.err;
+    return report.out;
 }
 
 } // namespace

@@ -71,12 +71,6 @@ QList<Control> focusableControls(QWidget *root)
     return found;
 }
 
-QString accessibleName(QObject *object)
-{
-    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(object);
-    return node ? node->text(QAccessible::Name) : QString();
-}
-
 QStringList unnamed(const QList<Control> &controls)
 {
     QStringList list;

@@ -55,22 +55,19 @@ QToolButton *button(QWidget *parent, const char *name)
 
 void removeCriterion(TabElement *decision, int position)
 {
-    QTest::mouseClick(button(decision->criteria().at(position), "toolButton"), Qt::LeftButton);
+    click(decision->criteria().at(position), "toolButton");
     runDeferredDeletes();
 }
 
 void removeOption(TabElement *decision, int position)
 {
-    QTest::mouseClick(button(decision->options().at(position), "toolButton"), Qt::LeftButton);
+    click(decision->options().at(position), "toolButton");
     runDeferredDeletes();
 }
 
 QString nameOf(QWidget *widget)
 {
-    if (!widget)
-        return QStringLiteral("(no focus)");
-    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(widget);
-    return node ? node->text(QAccessible::Name) : QString();
+    return widget ? accessibleName(widget) : QStringLiteral("(no focus)");
 }
 
 // What Tab must reach, in order: the corner's buttons, the options from left

@@ -1,18 +1,20 @@
 #include "contributionchart.h"
 #include "criteriaelement.h"
+#include "decisiontext.h"
+#include "exportfixture.h"
 #include "headelement.h"
 #include "mainwindow.h"
+#include "programrun.h"
 #include "ratingelement.h"
 #include "tabelement.h"
 #include "testsupport.h"
+#include "windowdriver.h"
 
 #include <QDockWidget>
-#include <QHelpEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabBar>
@@ -21,18 +23,10 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
-#include <QToolTip>
 #include <QTreeWidget>
 #include <QXmlStreamWriter>
 
 namespace {
-
-// A name inside one of the program's sentences: between first-strong
-// isolates, so that its direction leaves the rest of the sentence alone.
-QString iso(const QString &name)
-{
-    return QChar(0x2068) + name + QChar(0x2069);
-}
 
 // A text as a person reads it in a widget that shows it in format: markup
 // taken as markup, the rest as it is.
@@ -87,15 +81,6 @@ void writeDecision(const QString &path, const QString &name)
     }
     xml.writeEndElement();
     xml.writeEndDocument();
-}
-
-// The tooltip a widget shows at pos, asked for as the mouse would.
-QString toolTipAt(QWidget *widget, const QPoint &pos)
-{
-    QToolTip::hideText();
-    QHelpEvent event(QEvent::ToolTip, pos, widget->mapToGlobal(pos));
-    QApplication::sendEvent(widget, &event);
-    return seen(QToolTip::text());
 }
 
 // The full texts of a list's rows, from their tooltips (the rows shorten
@@ -174,7 +159,7 @@ void TestTexts::window()
     auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
     QCOMPARE(seenLabel(tabs->tabBar()->tabText(0)), name);
     auto *verdict = window.statusBar()->findChild<QLabel *>(QStringLiteral("verdict_label"));
-    const QString verdictText = QStringLiteral("Best: ") + iso(name) + QStringLiteral(" by 2");
+    const QString verdictText = QStringLiteral("Best: ") + isolated(name) + QStringLiteral(" by 2");
     QTRY_COMPARE(verdict->text(), verdictText);
     QCOMPARE(seen(verdict->text(), verdict->textFormat()), verdict->text());
 
@@ -192,20 +177,21 @@ void TestTexts::window()
     QWidget *otherTitle = other->findChild<QWidget *>(QStringLiteral("title_label"));
     const QString howSure =
             QStringLiteral(" of the tables where each rating and importance may be one step off.");
-    QTRY_COMPARE(toolTipAt(bestTitle, bestTitle->rect().center()),
-                 iso(name) + QStringLiteral(": score 10, rank 1 of 2\nBest; leads the next option by 2.\n") +
-                         iso(name) + QStringLiteral(" is best in 44 %") + howSure);
-    QCOMPARE(toolTipAt(otherTitle, otherTitle->rect().center()),
-             iso(QStringLiteral("Other")) +
-                     QStringLiteral(": score 8, rank 2 of 2\n2 behind the best option (") + iso(name) +
-                     QStringLiteral(").\n") + iso(QStringLiteral("Other")) +
+    QTRY_COMPARE(seen(toolTipOf(bestTitle)),
+                 isolated(name) +
+                         QStringLiteral(": score 10, rank 1 of 2\nBest; leads the next option by 2.\n") +
+                         isolated(name) + QStringLiteral(" is best in 44 %") + howSure);
+    QCOMPARE(seen(toolTipOf(otherTitle)),
+             isolated(QStringLiteral("Other")) +
+                     QStringLiteral(": score 8, rank 2 of 2\n2 behind the best option (") + isolated(name) +
+                     QStringLiteral(").\n") + isolated(QStringLiteral("Other")) +
                      QStringLiteral(" is best in 56 %") + howSure);
     QWidget *slider = best->ratings().at(1)->findChild<QWidget *>(QStringLiteral("slider"));
-    QCOMPARE(toolTipAt(slider, slider->rect().center()),
-             QStringLiteral("Contribution: 1 × -2 = -2\nAt -4, ") + iso(name) + QStringLiteral(", ") +
-                     iso(QStringLiteral("Other")) + QStringLiteral(" would tie for best."));
+    QCOMPARE(seen(toolTipOf(slider)),
+             QStringLiteral("Contribution: 1 × -2 = -2\nAt -4, ") + isolated(name) + QStringLiteral(", ") +
+                     isolated(QStringLiteral("Other")) + QStringLiteral(" would tie for best."));
     auto *remove = best->findChild<QToolButton *>(QStringLiteral("toolButton"));
-    QCOMPARE(seen(remove->toolTip()), QStringLiteral("Remove option ") + iso(name));
+    QCOMPARE(seen(remove->toolTip()), QStringLiteral("Remove option ") + isolated(name));
 
     // The Analysis dock: the ranking, the changes and the chart's tooltips.
     auto *dock = window.findChild<QDockWidget *>(QStringLiteral("analysisDock"));
@@ -213,15 +199,15 @@ void TestTexts::window()
     auto *ranking = dock->findChild<QTreeWidget *>(QStringLiteral("analysis_ranking"));
     auto *changes = dock->findChild<QTreeWidget *>(QStringLiteral("analysis_changes"));
     QTRY_COMPARE(ranking->topLevelItemCount(), 2);
-    QCOMPARE(ranking->topLevelItem(0)->text(0), QStringLiteral("1. ") + iso(name));
-    QCOMPARE(seen(ranking->topLevelItem(0)->toolTip(0)), QStringLiteral("1. ") + iso(name));
+    QCOMPARE(ranking->topLevelItem(0)->text(0), QStringLiteral("1. ") + isolated(name));
+    QCOMPARE(seen(ranking->topLevelItem(0)->toolTip(0)), QStringLiteral("1. ") + isolated(name));
     const QStringList changeRows = fullRows(changes);
-    const QString others = iso(QStringLiteral("Other"));
+    const QString others = isolated(QStringLiteral("Other"));
     for (const QString &row :
-         {QStringLiteral("Importance of ") + iso(cost) + QStringLiteral(": 3 → 2 | ") + others,
-          iso(cost) + QStringLiteral(" for ") + iso(name) + QStringLiteral(": 4 → 3 | ") + others,
-          iso(QStringLiteral("Size")) + QStringLiteral(" for ") + iso(name) +
-                  QStringLiteral(": -2 → -4 | Tie: ") + iso(name) + QStringLiteral(", ") + others}) {
+         {QStringLiteral("Importance of ") + isolated(cost) + QStringLiteral(": 3 → 2 | ") + others,
+          isolated(cost) + QStringLiteral(" for ") + isolated(name) + QStringLiteral(": 4 → 3 | ") + others,
+          isolated(QStringLiteral("Size")) + QStringLiteral(" for ") + isolated(name) +
+                  QStringLiteral(": -2 → -4 | Tie: ") + isolated(name) + QStringLiteral(", ") + others}) {
         QVERIFY2(changeRows.contains(row),
                  qPrintable(row + QStringLiteral("\nnot in\n") + changeRows.join(QLatin1Char('\n'))));
     }
@@ -238,8 +224,8 @@ void TestTexts::window()
         }
     }
     QVERIFY(segment.x() >= 0);
-    QCOMPARE(toolTipAt(chart, segment),
-             iso(name) + QStringLiteral(", ") + iso(cost) + QStringLiteral(": 12"));
+    QCOMPARE(seen(toolTipAt(chart, segment)),
+             isolated(name) + QStringLiteral(", ") + isolated(cost) + QStringLiteral(": 12"));
 
     // The report of "Make decision", as designed, shown as typed.
     QString reportText;
@@ -263,7 +249,7 @@ void TestTexts::window()
     // The notice of a removal in the status bar; undone again.
     QTest::mouseClick(remove, Qt::LeftButton);
     QCOMPARE(window.statusBar()->currentMessage(),
-             QStringLiteral("Removed option ") + iso(name) + QStringLiteral(". Ctrl+Z brings it back."));
+             QStringLiteral("Removed option ") + isolated(name) + QStringLiteral(". Ctrl+Z brings it back."));
     decision->undoStack()->undo();
     QCOMPARE(decision->options().size(), 2);
 
@@ -303,17 +289,14 @@ void TestTexts::reports()
     const QString path = m_dir.filePath(QStringLiteral("report.xml"));
     writeDecision(path, name);
     const auto run = [&path](const QString &format) {
-        QProcess process;
-        process.start(QStringLiteral(PALVENOR_REPORT), {QStringLiteral("--format"), format, path});
-        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
-            process.exitCode() != 0)
-            return QByteArray();
-        return process.readAllStandardOutput();
+        const ProgramRun report = runReport({QStringLiteral("--format"), format, path});
+        return report.status == 0 ? report.out : QByteArray();
     };
 
     const QString text = QString::fromUtf8(run(QStringLiteral("text")));
-    QVERIFY2(text.startsWith(QStringLiteral("Decision: ") + iso(name) + QLatin1Char('\n')), qPrintable(text));
-    QVERIFY2(text.contains(QLatin1Char('\n') + QStringLiteral("Best: ") + iso(name) +
+    QVERIFY2(text.startsWith(QStringLiteral("Decision: ") + isolated(name) + QLatin1Char('\n')),
+             qPrintable(text));
+    QVERIFY2(text.contains(QLatin1Char('\n') + QStringLiteral("Best: ") + isolated(name) +
                            QStringLiteral(" by 2\n")),
              qPrintable(text));
 
@@ -339,15 +322,11 @@ void TestTexts::reports()
              qPrintable(html));
 
     // The PDF, as a PDF reader takes its text out.
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext is not installed");
     const QString pdfPath = m_dir.filePath(QStringLiteral("report.pdf"));
     QVERIFY(writeBytes(pdfPath, run(QStringLiteral("pdf"))));
-    QProcess reader;
-    reader.start(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdfPath, QStringLiteral("-")});
-    QVERIFY(reader.waitForFinished(60000));
-    const QString pdf = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+    const QString pdf = pdfText(pdfPath).simplified();
     QVERIFY2(pdf.contains(QStringLiteral("with a score of 10, 2 ahead of the next.")), qPrintable(pdf));
 }
 

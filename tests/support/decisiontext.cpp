@@ -64,3 +64,8 @@ DecisionSnapshot compactDecision(const QVector<int> &importances, const QVector<
         snapshot.cellDescriptions.append(QVector<QString>(row.size()));
     return snapshot;
 }
+
+QString isolated(const QString &name)
+{
+    return QChar(0x2068) + name + QChar(0x2069);
+}

@@ -19,4 +19,8 @@ QString describeDecision(const TabElement &decision);
 DecisionSnapshot compactDecision(const QVector<int> &importances, const QVector<QVector<int>> &ratings,
                                  int options = -1);
 
+// A name inside one of the program's sentences: between first-strong
+// isolates, so that its direction leaves the rest of the sentence alone.
+QString isolated(const QString &name);
+
 #endif // DECISIONTEXT_H
