@@ -6,18 +6,16 @@
 #include "tabelement.h"
 #include "testsupport.h"
 #include "titleeditor.h"
+#include "windowdriver.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPointer>
 #include <QSlider>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -83,33 +81,6 @@ QLineEdit *titleEditOf(QWidget *element)
     return nullptr;
 }
 
-// Sends a right-click's context menu event to the title and picks "Rename..."
-// from the menu with the keyboard. False when no menu or no such entry came.
-bool renameFromContextMenu(QLabel *label)
-{
-    bool picked = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, label, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        poll.stop();
-        for (QAction *action : menu->actions()) {
-            if (action->text() == QLatin1String("Rename...")) {
-                menu->setActiveAction(action);
-                picked = true;
-            }
-        }
-        QTest::keyClick(menu, picked ? Qt::Key_Return : Qt::Key_Escape);
-    });
-    poll.start();
-    const QPoint pos = label->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, label->mapToGlobal(pos));
-    QApplication::sendEvent(label, &event);
-    return picked;
-}
-
 // Opens the edit field the given way: "double-click" on the title, F2 in
 // one of the element's controls, or the title's context menu.
 void startRenaming(QWidget *element, const QString &way)
@@ -117,7 +88,11 @@ void startRenaming(QWidget *element, const QString &way)
     if (way == QLatin1String("double-click")) {
         QTest::mouseDClick(titleLabelOf(element), Qt::LeftButton);
     } else if (way == QLatin1String("context menu")) {
-        QVERIFY(renameFromContextMenu(titleLabelOf(element)));
+        MenuPicker picker(QStringLiteral("Rename..."));
+        QLabel *label = titleLabelOf(element);
+        rightClick(label, label->rect().center());
+        QVERIFY(picker.answered());
+        QVERIFY(picker.enabled(QStringLiteral("Rename...")));
     } else {
         QWidget *control = element->findChild<QWidget *>(way);
         QVERIFY2(control, qPrintable(way));
@@ -143,12 +118,6 @@ void finishRenaming(QWidget *element, QLineEdit *field, const QString &how)
     const QPointer<QLineEdit> open = field;
     QTRY_VERIFY(!open || !open->isVisible());
     runDeferredDeletes();
-}
-
-QString accessibleName(QObject *object)
-{
-    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(object);
-    return node ? node->text(QAccessible::Name) : QString();
 }
 
 } // namespace

@@ -51,13 +51,6 @@ QWidget *elementAt(TabElement *tab, const QString &kind, int index)
     return tab->options().value(index);
 }
 
-void clickRemove(QWidget *element)
-{
-    auto *button = element->findChild<QToolButton *>(QStringLiteral("toolButton"));
-    QVERIFY(button);
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
 QLineEdit *descriptionEditOf(QWidget *element)
 {
     return element->findChild<QLineEdit *>(QStringLiteral("description_edit"));
@@ -97,9 +90,9 @@ void play(TabElement *tab, const QString &step)
     } else if (step == QLatin1String("o")) {
         QTest::mouseClick(tab->findChild<QToolButton *>(QStringLiteral("add_hed_button")), Qt::LeftButton);
     } else if (step.startsWith(QLatin1String("-c"))) {
-        clickRemove(tab->criteria().at(step.mid(2).toInt()));
+        click(tab->criteria().at(step.mid(2).toInt()), "toolButton");
     } else if (step.startsWith(QLatin1String("-o"))) {
-        clickRemove(tab->options().at(step.mid(2).toInt()));
+        click(tab->options().at(step.mid(2).toInt()), "toolButton");
     } else if (step.startsWith(QLatin1Char('r'))) {
         const QStringList at = step.mid(1).split(QLatin1Char(','));
         RatingElement *cell = tab->criteria().at(at.at(0).toInt())->ratings().at(at.at(1).toInt());
@@ -200,7 +193,7 @@ void TestUndo::removalIsSeenAtOnce()
     // when input arrives while another file is read, or in a script.
     TabElement tab;
     readFixture(&tab);
-    clickRemove(elementAt(&tab, kind, 1));
+    click(elementAt(&tab, kind, 1), "toolButton");
     // Every cell left is registered with both sides, and only those.
     QCOMPARE(decisionProblem(&tab), QString());
     QCOMPARE(tab.decisionReport(), report);
@@ -235,7 +228,7 @@ void TestUndo::undoBringsRemovedElementBack()
     const QString original = stateOf(tab);
     QPointer<QWidget> element = elementAt(tab, kind, index);
 
-    clickRemove(element);
+    click(element, "toolButton");
     runDeferredDeletes();
     const QString removed = stateOf(tab);
     QVERIFY(removed != original);
@@ -617,7 +610,7 @@ void TestUndo::undoKeysInATextFieldReachTheDecision()
     QLineEdit *edit = descriptionEditOf(tab->options().at(0));
     edit->setFocus();
     QTest::keyClicks(edit, QStringLiteral("by train"));
-    clickRemove(tab->options().at(1));
+    click(tab->options().at(1), "toolButton");
     QCOMPARE(tab->options().size(), 1);
 
     edit->setFocus();
@@ -722,7 +715,7 @@ void TestUndo::removalNotice()
     else
         static_cast<CriteriaElement *>(element)->setTitle(title);
 
-    clickRemove(element);
+    click(element, "toolButton");
     QCOMPARE(window.statusBar()->currentMessage(), notice);
     tab->undoStack()->undo();
     QCOMPARE(elementAt(tab, kind, 0), element);
