@@ -102,7 +102,7 @@ QString percentage(double share)
 QString confidenceSentence(const DecisionSnapshot &snapshot, int option, double share)
 {
     return Texts::tr("%1 is best in %2 of the tables where each rating and importance may be one step off.")
-            .arg(isolated(snapshot.options.at(option).title), percentage(share));
+            .arg(isolated(snapshot.options.at(option).name()), percentage(share));
 }
 
 QString confidenceMethod(const DecisionConfidence &confidence)

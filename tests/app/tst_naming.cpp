@@ -104,6 +104,11 @@ void TestNaming::viewsFollowNames()
     QVERIFY(toolTipOf(title).startsWith(isolated(flat) + QStringLiteral(": score 6")));
     QVERIFY(toolTipOf(decision->options().at(1)->findChild<QLabel *>(QStringLiteral("title_label")))
                     .contains(QStringLiteral("behind the best option (%1)").arg(isolated(flat))));
+    // How sure the call is, once worked out, names the option as the rest does.
+    const QString sure = QStringLiteral("%1 is best in ").arg(isolated(flat));
+    QTRY_VERIFY2(toolTipOf(title).contains(sure), qPrintable(toolTipOf(title)));
+    QVERIFY2(verdict(window)->toolTip().contains(sure), qPrintable(verdict(window)->toolTip()));
+    QTRY_VERIFY(ranking(window)->topLevelItem(0)->toolTip(3).startsWith(sure));
     // The designed report keeps the titles as they are.
     QVERIFY(decision->decisionReport().startsWith(QStringLiteral("Option 1 has value of 6")));
 
