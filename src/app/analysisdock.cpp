@@ -4,7 +4,7 @@
 
 #include "contributionchart.h"
 #include "peoplepane.h"
-#include "plaintextdelegate.h"
+#include "summarylist.h"
 #include "tooltiptext.h"
 
 #include <QEvent>
@@ -24,59 +24,9 @@ namespace {
 // The nearest changes listed; further ones are further from the decision.
 constexpr int ChangesShown = 12;
 
-QTreeWidget *newList(const QStringList &headers, QWidget *parent)
-{
-    auto *list = new QTreeWidget(parent);
-    list->setHeaderLabels(headers);
-    list->setRootIsDecorated(false);
-    list->setUniformRowHeights(true);
-    list->setSelectionMode(QAbstractItemView::NoSelection);
-    list->setFocusPolicy(Qt::TabFocus);
-    list->setItemDelegate(new PlainTextDelegate(list));
-    // A long title loses its middle, not the numbers at the end; the item's
-    // tooltip has the whole text.
-    list->setTextElideMode(Qt::ElideMiddle);
-    list->header()->setStretchLastSection(false);
-    // Sized once after each update (fitColumns): resizing to contents as
-    // the header would measures every row again for every changed text.
-    list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    return list;
-}
-
-// Gives list exactly rows rows, reusing the items it has.
-void resizeList(QTreeWidget *list, int rows)
-{
-    while (list->topLevelItemCount() > rows)
-        delete list->takeTopLevelItem(list->topLevelItemCount() - 1);
-    while (list->topLevelItemCount() < rows) {
-        auto *item = new QTreeWidgetItem(list);
-        for (int i = 1; i < list->columnCount(); ++i)
-            item->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
-    }
-}
-
-// Sizes the columns from first on to their texts, each at most widest
-// pixels (none when negative). With growOnly they only widen: columns that
-// narrowed and widened with each step of a drag would move the texts and the
-// scroll bar to and fro, and paint the list again each time.
-void fitColumns(QTreeWidget *list, int first, bool growOnly, int widest = -1)
-{
-    for (int i = first; i < list->columnCount(); ++i) {
-        // The tree view's measure, public through its base class.
-        const QAbstractItemView *view = list;
-        int width = qMax(view->sizeHintForColumn(i), list->header()->sectionSizeHint(i));
-        if (growOnly)
-            width = qMax(width, list->columnWidth(i));
-        if (widest >= 0)
-            width = qMin(width, widest);
-        if (width != list->columnWidth(i))
-            list->setColumnWidth(i, width);
-    }
-}
-
 // The widest the winners' column of the changes may be: what the changes
 // leave, and at least half the list when both do not fit.
-int widestWinners(const QTreeWidget *list)
+int widestWinners(const SummaryList *list)
 {
     const int width = list->viewport()->width();
     const QAbstractItemView *view = list;
@@ -90,14 +40,6 @@ QString titlesText(const DecisionSnapshot &snapshot, const QVector<int> &options
     for (int o : options)
         titles << AnalysisReport::isolated(snapshot.options.at(o).name());
     return titles.join(QStringLiteral(", "));
-}
-
-// Sets a list item's text, with the full text as its tooltip. An item
-// leaves an equal value alone without a repaint.
-void setItemText(QTreeWidgetItem *item, int column, const QString &text, const QString &full)
-{
-    item->setText(column, text);
-    item->setToolTip(column, plainToolTip(full));
 }
 
 QWidget *titled(const QString &title, QWidget *content, QWidget *parent)
@@ -140,7 +82,7 @@ void AnalysisDock::ensureContent()
     auto *splitter = new QSplitter(Qt::Vertical, this);
     splitter->setChildrenCollapsible(false);
 
-    m_ranking = newList({tr("Option"), tr("Score"), tr("Gap"), tr("Confidence")}, splitter);
+    m_ranking = new SummaryList({tr("Option"), tr("Score"), tr("Gap"), tr("Confidence")}, splitter);
     m_ranking->setObjectName(QStringLiteral("analysis_ranking"));
     m_ranking->setToolTip(tr("Options from best to worst. Gap: how far behind the best option, or the best "
                              "option's lead over the next. Confidence: how often the option is best when "
@@ -155,7 +97,7 @@ void AnalysisDock::ensureContent()
     scroll->setWidget(m_chart);
     splitter->addWidget(titled(tr("Contributions"), scroll, splitter));
 
-    m_changes = newList({tr("Nearest change"), tr("Winner")}, splitter);
+    m_changes = new SummaryList({tr("Nearest change"), tr("Winner")}, splitter);
     m_changes->setObjectName(QStringLiteral("analysis_changes"));
     // The winners as wide as their texts, the changes in the rest: a change
     // that does not fit loses its middle, where a column that pushed the
@@ -187,8 +129,8 @@ void AnalysisDock::clear()
         return;
     m_titles.clear();
     m_order.clear();
-    resizeList(m_ranking, 0);
-    resizeList(m_changes, 0);
+    m_ranking->setRowCount(0);
+    m_changes->setRowCount(0);
     m_chart->setData({}, {}, {}, {}, {});
 }
 
@@ -219,7 +161,7 @@ void AnalysisDock::showAnalysis(const DecisionSnapshot &snapshot, const Decision
     const int bestScore = optionCount > 0 ? analysis.options.at(order.first()).score : 0;
     m_order = order;
 
-    resizeList(m_ranking, optionCount);
+    m_ranking->setRowCount(optionCount);
     for (int i = 0; i < optionCount; ++i) {
         const int o = order.at(i);
         const int score = analysis.options.at(o).score;
@@ -228,7 +170,7 @@ void AnalysisDock::showAnalysis(const DecisionSnapshot &snapshot, const Decision
         const QString rank = AnalysisReport::number(analysis.options.at(o).rank);
         const QString title = snapshot.options.at(o).name();
         const QString text = tr("%1. %2").arg(rank, AnalysisReport::isolated(title));
-        setItemText(item, 0, text, text);
+        SummaryList::setItemText(item, 0, text, text);
         item->setText(1, AnalysisReport::number(score));
         // The winner's gap is its lead; everyone else's is the distance to it.
         const bool soleBest = analysis.best.size() == 1 && analysis.best.first() == o;
@@ -244,9 +186,9 @@ void AnalysisDock::showAnalysis(const DecisionSnapshot &snapshot, const Decision
                 item->setFont(column, font);
         }
         // Worked out on another thread; showConfidence() follows.
-        setItemText(item, 3, QStringLiteral("\u2026"), tr("Still being worked out."));
+        SummaryList::setItemText(item, 3, QStringLiteral("\u2026"), tr("Still being worked out."));
     }
-    fitColumns(m_ranking, 1, growOnly);
+    m_ranking->fitColumns(1, growOnly);
 
     QVector<QVector<int>> contributions(analysis.cells.size());
     for (int c = 0; c < analysis.cells.size(); ++c) {
@@ -261,7 +203,7 @@ void AnalysisDock::showAnalysis(const DecisionSnapshot &snapshot, const Decision
     m_chart->setData(optionTitles, criterionTitles, contributions, scores, analysis.best, criterionColours);
 
     const QVector<DecisionChange> changes = nearestChanges(snapshot, analysis, ChangesShown);
-    resizeList(m_changes, changes.size());
+    m_changes->setRowCount(changes.size());
     for (int i = 0; i < changes.size(); ++i) {
         const DecisionChange &change = changes.at(i);
         const QString criterion = snapshot.criteria.at(change.criterion).name();
@@ -278,15 +220,15 @@ void AnalysisDock::showAnalysis(const DecisionSnapshot &snapshot, const Decision
         };
         QTreeWidgetItem *item = m_changes->topLevelItem(i);
         const QString text = describe(&AnalysisReport::isolated);
-        setItemText(item, 0, text, text);
+        SummaryList::setItemText(item, 0, text, text);
         const bool tie = change.best.size() > 1;
         const QString winners = titlesText(snapshot, change.best);
         const QString allWinners = AnalysisReport::optionTitles(snapshot, change.best);
-        setItemText(item, 1, tie ? tr("Tie: %1").arg(winners) : winners,
-                    tie ? tr("Tie: %1").arg(allWinners) : allWinners);
+        SummaryList::setItemText(item, 1, tie ? tr("Tie: %1").arg(winners) : winners,
+                                 tie ? tr("Tie: %1").arg(allWinners) : allWinners);
         item->setTextAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
     }
-    fitColumns(m_changes, 1, growOnly, widestWinners(m_changes));
+    m_changes->fitColumns(1, growOnly, widestWinners(m_changes));
 }
 
 void AnalysisDock::showConfidence(const DecisionSnapshot &snapshot, const DecisionConfidence &confidence)
@@ -297,10 +239,11 @@ void AnalysisDock::showConfidence(const DecisionSnapshot &snapshot, const Decisi
     for (int i = 0; i < m_order.size(); ++i) {
         const int o = m_order.at(i);
         const double share = confidence.confidence.at(o);
-        setItemText(m_ranking->topLevelItem(i), 3, AnalysisReport::percentage(share),
-                    AnalysisReport::confidenceSentence(snapshot, o, share) + QLatin1Char('\n') + note);
+        SummaryList::setItemText(m_ranking->topLevelItem(i), 3, AnalysisReport::percentage(share),
+                                 AnalysisReport::confidenceSentence(snapshot, o, share) + QLatin1Char('\n') +
+                                         note);
     }
-    fitColumns(m_ranking, 3, true);
+    m_ranking->fitColumns(3, true);
 }
 
 void AnalysisDock::showPeople(bool comparing, const std::optional<GroupComparison> &group,
@@ -336,6 +279,6 @@ bool AnalysisDock::eventFilter(QObject *watched, QEvent *event)
 {
     // A narrower or wider dock: the winners' column keeps to its share.
     if (m_changes && watched == m_changes->viewport() && event->type() == QEvent::Resize)
-        fitColumns(m_changes, 1, false, widestWinners(m_changes));
+        m_changes->fitColumns(1, false, widestWinners(m_changes));
     return QDockWidget::eventFilter(watched, event);
 }

@@ -9,7 +9,7 @@
 
 class ContributionChart;
 class PeoplePane;
-class QTreeWidget;
+class SummaryList;
 
 // The "Analysis" dock: the ranking of the options, the chart of their
 // contributions and the nearest changes that would alter the best option.
@@ -45,9 +45,9 @@ private:
     // sessions never show it, and start-up should not pay for them.
     void ensureContent();
 
-    QTreeWidget *m_ranking = nullptr;
+    SummaryList *m_ranking = nullptr;
     ContributionChart *m_chart = nullptr;
-    QTreeWidget *m_changes = nullptr;
+    SummaryList *m_changes = nullptr;
     PeoplePane *m_people = nullptr;
     // The titles of the decision shown, to tell another one apart.
     QStringList m_titles;

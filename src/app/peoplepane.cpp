@@ -2,10 +2,9 @@
 
 #include "analysisreport.h"
 #include "groupreport.h"
-#include "plaintextdelegate.h"
+#include "summarylist.h"
 #include "tooltiptext.h"
 
-#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QTreeWidget>
@@ -16,25 +15,13 @@
 
 namespace {
 
-// The differences listed beyond the decisive ones.
+// The differences listed, decisive ones first; the report lists them all.
 constexpr int DifferencesShown = 30;
 
-QTreeWidget *newList(const QStringList &headers, const char *name, QWidget *parent)
+SummaryList *newList(const QStringList &headers, const char *name, QWidget *parent)
 {
-    auto *list = new QTreeWidget(parent);
+    auto *list = new SummaryList(headers, parent);
     list->setObjectName(QLatin1String(name));
-    list->setHeaderLabels(headers);
-    list->setRootIsDecorated(false);
-    list->setUniformRowHeights(true);
-    list->setSelectionMode(QAbstractItemView::NoSelection);
-    list->setFocusPolicy(Qt::TabFocus);
-    list->setItemDelegate(new PlainTextDelegate(list));
-    list->setTextElideMode(Qt::ElideMiddle);
-    list->header()->setStretchLastSection(false);
-    list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int i = 1; i < headers.size(); ++i)
-        list->header()->setSectionResizeMode(i, QHeaderView::ResizeToContents);
-    list->header()->setVisible(headers.size() > 1);
     return list;
 }
 
@@ -46,23 +33,6 @@ QLabel *heading(const QString &text, QWidget *buddy, QWidget *parent)
     label->setFont(font);
     label->setBuddy(buddy);
     return label;
-}
-
-void resizeList(QTreeWidget *list, int rows)
-{
-    while (list->topLevelItemCount() > rows)
-        delete list->takeTopLevelItem(list->topLevelItemCount() - 1);
-    while (list->topLevelItemCount() < rows) {
-        auto *item = new QTreeWidgetItem(list);
-        for (int i = 1; i < list->columnCount(); ++i)
-            item->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
-    }
-}
-
-void setItemText(QTreeWidgetItem *item, int column, const QString &text)
-{
-    item->setText(column, text);
-    item->setToolTip(column, plainToolTip(text));
 }
 
 QString optionNames(const GroupComparison &group, const QVector<int> &options)
@@ -133,45 +103,47 @@ void PeoplePane::showGroup(const std::optional<GroupComparison> &group, const QS
     m_notCompared->setText(lines.join(QLatin1Char('\n')));
     m_notCompared->setVisible(!lines.isEmpty());
     if (!group) {
-        resizeList(m_people, 0);
-        resizeList(m_ranking, 0);
+        m_people->setRowCount(0);
+        m_ranking->setRowCount(0);
         m_differences->clear();
+        m_shownDifferences.clear();
         m_agreement->clear();
         return;
     }
     const GroupComparison &g = *group;
 
-    resizeList(m_people, g.people.size());
+    m_people->setRowCount(g.people.size());
     for (int p = 0; p < g.people.size(); ++p) {
         const GroupComparison::Person &person = g.people.at(p);
         QTreeWidgetItem *item = m_people->topLevelItem(p);
-        setItemText(item, 0, person.name);
-        setItemText(item, 1, person.best.isEmpty() ? QString() : optionNames(g, person.best));
+        SummaryList::setItemText(item, 0, person.name, person.name);
+        const QString best = person.best.isEmpty() ? QString() : optionNames(g, person.best);
+        SummaryList::setItemText(item, 1, best, best);
         item->setTextAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
         item->setText(2,
                       person.best.isEmpty() ? QString()
-                                            : QString::number(person.scores.at(person.best.first())));
+                                            : AnalysisReport::number(person.scores.at(person.best.first())));
     }
+    m_people->fitColumns(1, false);
 
     QVector<int> order(g.options.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
                      [&g](int a, int b) { return g.scaledScores.at(a) > g.scaledScores.at(b); });
-    resizeList(m_ranking, order.size());
+    m_ranking->setRowCount(order.size());
     for (int i = 0; i < order.size(); ++i) {
         const GroupComparison::Option &option = g.options.at(order.at(i));
         QTreeWidgetItem *item = m_ranking->topLevelItem(i);
-        setItemText(item, 0, AnalysisReport::isolated(option.name));
+        const QString name = AnalysisReport::isolated(option.name);
+        SummaryList::setItemText(item, 0, name, name);
         item->setText(1, GroupReport::score(option.score));
         if (g.hasConfidence) {
-            setItemText(item, 2, AnalysisReport::percentage(option.confidence));
-            item->setToolTip(2,
-                             plainToolTip(GroupReport::confidenceSentence(g, order.at(i)) +
-                                          QLatin1Char('\n') + GroupReport::confidenceNote(g)));
+            SummaryList::setItemText(item, 2, AnalysisReport::percentage(option.confidence),
+                                     GroupReport::confidenceSentence(g, order.at(i)) + QLatin1Char('\n') +
+                                             GroupReport::confidenceNote(g));
         } else {
             // Worked out after the plain figures.
-            item->setText(2, QStringLiteral("\u2026"));
-            item->setToolTip(2, plainToolTip(tr("Still being worked out.")));
+            SummaryList::setItemText(item, 2, QStringLiteral("\u2026"), tr("Still being worked out."));
         }
         const bool bold = g.best.contains(order.at(i));
         if (item->font(0).bold() != bold) {
@@ -181,15 +153,25 @@ void PeoplePane::showGroup(const std::optional<GroupComparison> &group, const QS
                 item->setFont(column, font);
         }
     }
+    // While the same options are ranked, the figures' columns only widen:
+    // each step of a drag brings new figures.
+    QStringList names;
+    for (const GroupComparison::Option &option : g.options)
+        names << option.name;
+    m_ranking->fitColumns(1, names == m_rankedNames);
+    m_rankedNames = names;
     m_agreement->setText(GroupReport::agreementText(g));
 
-    // Every decisive one, and the largest of the rest: a big table can
-    // hold thousands of differences, too many to read or to lay out on
-    // every edit.
-    int decisive = 0;
-    while (decisive < g.differences.size() && g.differences.at(decisive).decisive)
-        ++decisive;
-    const int shown = qMin(int(g.differences.size()), decisive + DifferencesShown);
+    // The decisive ones come first, then the largest of the rest. A big
+    // table can hold thousands of differences, hundreds of them decisive in
+    // a close call: too many to read, and each wrapped line is laid out
+    // again on every edit.
+    // The figures with their confidence follow the plain ones of the same
+    // values, which share the differences: those lines stand already.
+    if (g.differences.isSharedWith(m_shownDifferences) && m_differences->count() > 0)
+        return;
+    m_shownDifferences = g.differences;
+    const int shown = qMin(int(g.differences.size()), DifferencesShown);
     const int rows = shown + (shown < g.differences.size() ? 1 : 0);
     while (m_differences->count() > rows)
         delete m_differences->takeItem(m_differences->count() - 1);

@@ -3,13 +3,14 @@
 
 #include "groupcomparison.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
 
 class QLabel;
 class QListWidget;
-class QTreeWidget;
+class SummaryList;
 
 // The "People" section of the Analysis dock while a page is compared with
 // other people's copies: each person's best option, the group's ranking,
@@ -27,11 +28,15 @@ public:
     void showGroup(const std::optional<GroupComparison> &group, const QStringList &notCompared);
 
 private:
-    QTreeWidget *m_people;
-    QTreeWidget *m_ranking;
+    SummaryList *m_people;
+    SummaryList *m_ranking;
     QLabel *m_agreement;
     QListWidget *m_differences;
     QLabel *m_notCompared;
+    // The differences as last listed.
+    QVector<GroupComparison::Difference> m_shownDifferences;
+    // The options of the ranking as last shown.
+    QStringList m_rankedNames;
 };
 
 #endif // PEOPLEPANE_H

@@ -191,6 +191,8 @@ private slots:
     void matchesByTitle_data();
     void matchesByTitle();
     void marksCellsOnlyWhileComparing();
+    void listsTheLargestDifferences_data();
+    void listsTheLargestDifferences();
     void pdfReportHasTheGroupWhileComparing();
 
 private:
@@ -530,6 +532,87 @@ void TestComparison::marksCellsOnlyWhileComparing()
     QTRY_VERIFY(marks->isHidden());
     QTest::qWait(50);
     QCOMPARE(decision->grab().toImage(), designed);
+}
+
+void TestComparison::listsTheLargestDifferences_data()
+{
+    QTest::addColumn<bool>("closeCall");
+    // Everyone rates O0 +5 throughout, far ahead of the rest: no one's view
+    // alone changes the group's choice.
+    QTest::newRow("a clear lead") << false;
+    // Every option ties in the group: nearly every judgement is decisive.
+    QTest::newRow("a close call") << true;
+}
+
+void TestComparison::listsTheLargestDifferences()
+{
+    QFETCH(bool, closeCall);
+    // Six criteria by eight options: the page rates the cells 0, anna a
+    // little or a lot either way, ben the opposite of anna.
+    QVector<Element> criteria;
+    for (int c = 0; c < 6; ++c)
+        criteria.append({QStringLiteral("C%1").arg(c), QStringLiteral("3")});
+    QVector<Element> pageOptions;
+    QVector<Element> annaOptions;
+    QVector<Element> benOptions;
+    int differing = 0;
+    for (int o = 0; o < 8; ++o) {
+        QStringList zero;
+        QStringList hers;
+        QStringList his;
+        for (int c = 0; c < criteria.size(); ++c) {
+            if (o == 0 && !closeCall) {
+                zero << QStringLiteral("5");
+                hers << QStringLiteral("5");
+                his << QStringLiteral("5");
+                continue;
+            }
+            const int value = (c * 3 + o * 5) % 11 - 5;
+            differing += value != 0;
+            zero << QStringLiteral("0");
+            hers << QString::number(value);
+            his << QString::number(-value);
+        }
+        const QString title = QStringLiteral("O%1").arg(o);
+        pageOptions.append({title, zero.join(QLatin1Char(';'))});
+        annaOptions.append({title, hers.join(QLatin1Char(';'))});
+        benOptions.append({title, his.join(QLatin1Char(';'))});
+    }
+    const QString page = write(QStringLiteral("big.xml"), decisionText(QStringLiteral("Big"), criteria, pageOptions));
+    const QString a = write(QStringLiteral("anna.xml"), decisionText(QStringLiteral("Big"), criteria, annaOptions));
+    const QString b = write(QStringLiteral("ben.xml"), decisionText(QStringLiteral("Big"), criteria, benOptions));
+    MainWindow window;
+    window.resize(1200, 900);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(openFile(window, page));
+    ModalScript script;
+    compareWith(window, 0, {a, b}, &script);
+    QTRY_COMPARE(people(window).size(), 3);
+
+    // Thirty lines, decisive ones first, then the widest apart, and one that
+    // counts the rest; the report has them all.
+    QTRY_COMPARE(differences(window).size(), 31);
+    const QStringList lines = differences(window);
+    QCOMPARE(lines.last(), QStringLiteral("… %1 more").arg(differing - 30));
+    if (closeCall) {
+        for (const QString &line : lines.mid(0, 30))
+            QVERIFY2(line.contains(QStringLiteral("the group's choice")), qPrintable(line));
+        return;
+    }
+    QVERIFY2(lines.first().contains(QStringLiteral("anna +5, ben -5")) ||
+                     lines.first().contains(QStringLiteral("anna -5, ben +5")),
+             qPrintable(lines.first()));
+    QVERIFY2(lines.at(29).contains(QStringLiteral("anna +2, ben -2")) ||
+                     lines.at(29).contains(QStringLiteral("anna -2, ben +2")),
+             qPrintable(lines.at(29)));
+
+    // The figures stand whole beside the names.
+    QTreeWidget *ranking = list(window, "group_ranking");
+    for (int i = 0; i < ranking->topLevelItemCount(); ++i) {
+        const QString score = ranking->topLevelItem(i)->text(1);
+        QVERIFY2(ranking->columnWidth(1) > ranking->fontMetrics().horizontalAdvance(score), qPrintable(score));
+    }
 }
 
 void TestComparison::pdfReportHasTheGroupWhileComparing()
