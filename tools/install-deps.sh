@@ -15,7 +15,7 @@ if [ ${#majors[@]} -eq 0 ]; then
 fi
 
 packages=(
-    build-essential cmake ninja-build pkg-config
+    build-essential cmake ninja-build pkg-config lld
     fonts-dejavu-core fonts-wqy-zenhei
     python3 poppler-utils
     xvfb xauth
