@@ -13,6 +13,8 @@
 #include <QKeyEvent>
 #include <QLayout>
 
+#include <memory>
+
 namespace {
 
 // What a cell without controls needs of its form to take the same room and
@@ -79,6 +81,16 @@ void RatingElement::ensureBuilt()
     // thousands of them in a big table: the cell asks once, when complete.
     if (shown)
         setUpdatesEnabled(false);
+    // The toolkit puts each new control at the end of the window's focus
+    // chain, after the labels that every cell built before left there, and
+    // moving a control walks back over those to the last one that takes
+    // the focus: with an anchor that takes it right before the new
+    // controls, that walk ends at once, however many cells were built.
+    std::unique_ptr<QWidget> anchor;
+    if (chained) {
+        anchor = std::make_unique<QWidget>(this);
+        anchor->setFocusPolicy(Qt::TabFocus);
+    }
     ui = new Ui::RatingElement;
     ui->setupUi(this);
     ui->title_button->setIcon(sharedIcon(QStringLiteral(":/images/Categories-preferences-other.ico")));
@@ -101,6 +113,7 @@ void RatingElement::ensureBuilt()
         // The controls take the cell's place in the focus chain.
         chainFocus(this, {ui->title_button, ui->slider});
         setFocusPolicy(Qt::NoFocus);
+        anchor.reset();
     }
     if (shown) {
         // The toolkit would show the new controls of a cell on screen only
@@ -114,14 +127,30 @@ void RatingElement::ensureBuilt()
         // setUpdatesEnabled() would do: the cell as a whole asks once.
         setAttribute(Qt::WA_ForceUpdatesDisabled, false);
         setAttribute(Qt::WA_UpdatesDisabled, false);
+        // Showing a control also posts it a request to be painted later,
+        // which would bring each control to the toolkit on its own, checked
+        // against every sibling of the cell: the cell's one request covers
+        // them all.
         const QList<QWidget *> all = findChildren<QWidget *>();
         for (QWidget *control : all) {
             if (!control->testAttribute(Qt::WA_ForceUpdatesDisabled))
                 control->setAttribute(Qt::WA_UpdatesDisabled, false);
+            QCoreApplication::removePostedEvents(control, QEvent::UpdateLater);
         }
-        update();
+        updateArea();
     }
     updateAccessibleNames();
+}
+
+void RatingElement::updateArea()
+{
+    // The toolkit checks each widget that asks to be painted against every
+    // sibling above it, thousands of cells in a big table; the table's own
+    // widget, which asks for the cell's area instead, has a few.
+    if (QWidget *table = parentWidget())
+        table->update(geometry());
+    else
+        update();
 }
 
 void RatingElement::watchControls(QObject *filter)
@@ -137,7 +166,7 @@ void RatingElement::paintEvent(QPaintEvent *event)
     // coming, a grab of the table) has it built and painted again.
     if (!ui) {
         ensureBuilt();
-        update();
+        updateArea();
     }
     QWidget::paintEvent(event);
 }

@@ -76,6 +76,8 @@ protected:
 
 private:
     void updateDescriptionToolTip();
+    // Asks for the cell to be painted again, whole.
+    void updateArea();
 
     Ui::RatingElement *ui = nullptr;
     QString m_title;
