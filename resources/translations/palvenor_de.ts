@@ -177,6 +177,85 @@
     </message>
 </context>
 <context>
+    <name>AnalysisTips</name>
+    <message>
+        <source>The best option of this decision and its lead. Click to show or hide the analysis (F9).</source>
+        <translation>Die beste Option dieser Entscheidung und ihr Vorsprung. Klicken blendet die Analyse ein oder aus (F9).</translation>
+    </message>
+    <message>
+        <source>%1: score %2, rank %3 of %4</source>
+        <translation>%1: %2 Punkte, Rang %3 von %4</translation>
+    </message>
+    <message>
+        <source>The only option.</source>
+        <translation>Die einzige Option.</translation>
+    </message>
+    <message>
+        <source>%1 behind the best option (%2).</source>
+        <translation>%1 hinter der besten Option (%2).</translation>
+    </message>
+    <message>
+        <source>Tied for best with %1.</source>
+        <translation>Gleichauf als beste mit %1.</translation>
+    </message>
+    <message>
+        <source>Best; leads the next option by %1.</source>
+        <translation>Beste; %1 vor der nächsten Option.</translation>
+    </message>
+    <message>
+        <source>Dominated by %1: rated at least as high on every criterion and higher on one.</source>
+        <translation>Dominiert von %1: in jedem Kriterium mindestens gleich hoch bewertet und in einem höher.</translation>
+    </message>
+    <message>
+        <source>Contribution: %1 × %2 = %3</source>
+        <translation>Beitrag: %1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>No rating here changes the best option.</source>
+        <translation>Keine Bewertung hier ändert die beste Option.</translation>
+    </message>
+    <message>
+        <source>At %1, the best option would be %2.</source>
+        <translation>Bei %1 wäre %2 die beste Option.</translation>
+    </message>
+    <message>
+        <source>At %1, %2 would tie for best.</source>
+        <translation>Bei %1 lägen %2 gleichauf vorn.</translation>
+    </message>
+    <message>
+        <source>Importance %1 of %2 in total: %3% of the weight.</source>
+        <translation>Gewicht %1 von insgesamt %2: %3 % der Gewichtung.</translation>
+    </message>
+    <message>
+        <source>Any importance from 1 to 5 keeps the best option.</source>
+        <translation>Jedes Gewicht von 1 bis 5 hält die beste Option.</translation>
+    </message>
+    <message>
+        <source>Importances from %1 to %2 keep the best option.</source>
+        <translation>Gewichte von %1 bis %2 halten die beste Option.</translation>
+    </message>
+    <message>
+        <source>How sure this is: still being worked out.</source>
+        <translation>Wie sicher das ist: wird noch berechnet.</translation>
+    </message>
+    <message>
+        <source>Only an importance of %1 keeps the best option.</source>
+        <translation>Nur ein Gewicht von %1 hält die beste Option.</translation>
+    </message>
+    <message>
+        <source>Any importance from 1 to 5 keeps this tie.</source>
+        <translation>Jedes Gewicht von 1 bis 5 hält diesen Gleichstand.</translation>
+    </message>
+    <message>
+        <source>Only an importance of %1 keeps this tie.</source>
+        <translation>Nur ein Gewicht von %1 hält diesen Gleichstand.</translation>
+    </message>
+    <message>
+        <source>Importances from %1 to %2 keep this tie.</source>
+        <translation>Gewichte von %1 bis %2 halten diesen Gleichstand.</translation>
+    </message>
+</context>
+<context>
     <name>Comparison</name>
     <message>
         <source>The file is missing.</source>
@@ -540,82 +619,6 @@
 </context>
 <context>
     <name>LiveAnalysis</name>
-    <message>
-        <source>The best option of this decision and its lead. Click to show or hide the analysis (F9).</source>
-        <translation>Die beste Option dieser Entscheidung und ihr Vorsprung. Klicken blendet die Analyse ein oder aus (F9).</translation>
-    </message>
-    <message>
-        <source>%1: score %2, rank %3 of %4</source>
-        <translation>%1: %2 Punkte, Rang %3 von %4</translation>
-    </message>
-    <message>
-        <source>The only option.</source>
-        <translation>Die einzige Option.</translation>
-    </message>
-    <message>
-        <source>%1 behind the best option (%2).</source>
-        <translation>%1 hinter der besten Option (%2).</translation>
-    </message>
-    <message>
-        <source>Tied for best with %1.</source>
-        <translation>Gleichauf als beste mit %1.</translation>
-    </message>
-    <message>
-        <source>Best; leads the next option by %1.</source>
-        <translation>Beste; %1 vor der nächsten Option.</translation>
-    </message>
-    <message>
-        <source>Dominated by %1: rated at least as high on every criterion and higher on one.</source>
-        <translation>Dominiert von %1: in jedem Kriterium mindestens gleich hoch bewertet und in einem höher.</translation>
-    </message>
-    <message>
-        <source>Contribution: %1 × %2 = %3</source>
-        <translation>Beitrag: %1 × %2 = %3</translation>
-    </message>
-    <message>
-        <source>No rating here changes the best option.</source>
-        <translation>Keine Bewertung hier ändert die beste Option.</translation>
-    </message>
-    <message>
-        <source>At %1, the best option would be %2.</source>
-        <translation>Bei %1 wäre %2 die beste Option.</translation>
-    </message>
-    <message>
-        <source>At %1, %2 would tie for best.</source>
-        <translation>Bei %1 lägen %2 gleichauf vorn.</translation>
-    </message>
-    <message>
-        <source>Importance %1 of %2 in total: %3% of the weight.</source>
-        <translation>Gewicht %1 von insgesamt %2: %3 % der Gewichtung.</translation>
-    </message>
-    <message>
-        <source>Any importance from 1 to 5 keeps the best option.</source>
-        <translation>Jedes Gewicht von 1 bis 5 hält die beste Option.</translation>
-    </message>
-    <message>
-        <source>Importances from %1 to %2 keep the best option.</source>
-        <translation>Gewichte von %1 bis %2 halten die beste Option.</translation>
-    </message>
-    <message>
-        <source>How sure this is: still being worked out.</source>
-        <translation>Wie sicher das ist: wird noch berechnet.</translation>
-    </message>
-    <message>
-        <source>Only an importance of %1 keeps the best option.</source>
-        <translation>Nur ein Gewicht von %1 hält die beste Option.</translation>
-    </message>
-    <message>
-        <source>Any importance from 1 to 5 keeps this tie.</source>
-        <translation>Jedes Gewicht von 1 bis 5 hält diesen Gleichstand.</translation>
-    </message>
-    <message>
-        <source>Only an importance of %1 keeps this tie.</source>
-        <translation>Nur ein Gewicht von %1 hält diesen Gleichstand.</translation>
-    </message>
-    <message>
-        <source>Importances from %1 to %2 keep this tie.</source>
-        <translation>Gewichte von %1 bis %2 halten diesen Gleichstand.</translation>
-    </message>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
