@@ -795,52 +795,8 @@
         <translation>Wiederholen</translation>
     </message>
     <message>
-        <source>decision</source>
-        <translation>Entscheidung</translation>
-    </message>
-    <message>
-        <source>Can not export to file %1</source>
-        <translation>Export in die Datei %1 nicht möglich</translation>
-    </message>
-    <message>
-        <source>Export CSV</source>
-        <translation>CSV exportieren</translation>
-    </message>
-    <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
-    </message>
-    <message>
-        <source>Export PDF report</source>
-        <translation>PDF-Bericht exportieren</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>PDF-Dateien (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The report could not be laid out.</source>
-        <translation>Der Bericht konnte nicht gesetzt werden.</translation>
-    </message>
-    <message>
-        <source>Can not print %1</source>
-        <translation>%1 kann nicht gedruckt werden</translation>
-    </message>
-    <message>
-        <source>The printer reported an error.</source>
-        <translation>Der Drucker hat einen Fehler gemeldet.</translation>
-    </message>
-    <message>
-        <source>CSV (comma) (*.csv)</source>
-        <translation>CSV, Komma (*.csv)</translation>
-    </message>
-    <message>
-        <source>CSV (semicolon) (*.csv)</source>
-        <translation>CSV, Semikolon (*.csv)</translation>
-    </message>
-    <message>
-        <source>Exporting to %1...</source>
-        <translation>Export nach %1 läuft...</translation>
     </message>
     <message>
         <source>New decision %1</source>
@@ -903,6 +859,57 @@
     <message>
         <source>© %1 %2. All rights reserved.</source>
         <translation>© %1 %2. Alle Rechte vorbehalten.</translation>
+    </message>
+</context>
+<context>
+    <name>PageExports</name>
+    <message>
+        <source>decision</source>
+        <translation>Entscheidung</translation>
+    </message>
+    <message>
+        <source>Can not export to file %1</source>
+        <translation>Export in die Datei %1 nicht möglich</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>Export PDF report</source>
+        <translation>PDF-Bericht exportieren</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The report could not be laid out.</source>
+        <translation>Der Bericht konnte nicht gesetzt werden.</translation>
+    </message>
+    <message>
+        <source>Can not print %1</source>
+        <translation>%1 kann nicht gedruckt werden</translation>
+    </message>
+    <message>
+        <source>The printer reported an error.</source>
+        <translation>Der Drucker hat einen Fehler gemeldet.</translation>
+    </message>
+    <message>
+        <source>CSV (comma) (*.csv)</source>
+        <translation>CSV, Komma (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV (semicolon) (*.csv)</source>
+        <translation>CSV, Semikolon (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exporting to %1...</source>
+        <translation>Export nach %1 läuft...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>

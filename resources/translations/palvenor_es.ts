@@ -795,52 +795,8 @@
         <translation>Rehacer</translation>
     </message>
     <message>
-        <source>decision</source>
-        <translation>decisión</translation>
-    </message>
-    <message>
-        <source>Can not export to file %1</source>
-        <translation>No se puede exportar al archivo %1</translation>
-    </message>
-    <message>
-        <source>Export CSV</source>
-        <translation>Exportar CSV</translation>
-    </message>
-    <message>
         <source>CSV files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Export PDF report</source>
-        <translation>Exportar informe PDF</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>Archivos PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The report could not be laid out.</source>
-        <translation>No se pudo maquetar el informe.</translation>
-    </message>
-    <message>
-        <source>Can not print %1</source>
-        <translation>No se puede imprimir %1</translation>
-    </message>
-    <message>
-        <source>The printer reported an error.</source>
-        <translation>La impresora ha informado de un error.</translation>
-    </message>
-    <message>
-        <source>CSV (comma) (*.csv)</source>
-        <translation>CSV, coma (*.csv)</translation>
-    </message>
-    <message>
-        <source>CSV (semicolon) (*.csv)</source>
-        <translation>CSV, punto y coma (*.csv)</translation>
-    </message>
-    <message>
-        <source>Exporting to %1...</source>
-        <translation>Exportando a %1...</translation>
     </message>
     <message>
         <source>New decision %1</source>
@@ -903,6 +859,57 @@
     <message>
         <source>© %1 %2. All rights reserved.</source>
         <translation>© %1 %2. Todos los derechos reservados.</translation>
+    </message>
+</context>
+<context>
+    <name>PageExports</name>
+    <message>
+        <source>decision</source>
+        <translation>decisión</translation>
+    </message>
+    <message>
+        <source>Can not export to file %1</source>
+        <translation>No se puede exportar al archivo %1</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>Export PDF report</source>
+        <translation>Exportar informe PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The report could not be laid out.</source>
+        <translation>No se pudo maquetar el informe.</translation>
+    </message>
+    <message>
+        <source>Can not print %1</source>
+        <translation>No se puede imprimir %1</translation>
+    </message>
+    <message>
+        <source>The printer reported an error.</source>
+        <translation>La impresora ha informado de un error.</translation>
+    </message>
+    <message>
+        <source>CSV (comma) (*.csv)</source>
+        <translation>CSV, coma (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV (semicolon) (*.csv)</source>
+        <translation>CSV, punto y coma (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exporting to %1...</source>
+        <translation>Exportando a %1...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>

@@ -795,52 +795,8 @@
         <translation>Rétablir</translation>
     </message>
     <message>
-        <source>decision</source>
-        <translation>décision</translation>
-    </message>
-    <message>
-        <source>Can not export to file %1</source>
-        <translation>Impossible d&apos;exporter dans le fichier %1</translation>
-    </message>
-    <message>
-        <source>Export CSV</source>
-        <translation>Exporter en CSV</translation>
-    </message>
-    <message>
         <source>CSV files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Export PDF report</source>
-        <translation>Exporter le rapport PDF</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>Fichiers PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The report could not be laid out.</source>
-        <translation>Le rapport n&apos;a pas pu être mis en page.</translation>
-    </message>
-    <message>
-        <source>Can not print %1</source>
-        <translation>Impossible d&apos;imprimer %1</translation>
-    </message>
-    <message>
-        <source>The printer reported an error.</source>
-        <translation>L&apos;imprimante a signalé une erreur.</translation>
-    </message>
-    <message>
-        <source>CSV (comma) (*.csv)</source>
-        <translation>CSV, virgule (*.csv)</translation>
-    </message>
-    <message>
-        <source>CSV (semicolon) (*.csv)</source>
-        <translation>CSV, point-virgule (*.csv)</translation>
-    </message>
-    <message>
-        <source>Exporting to %1...</source>
-        <translation>Exportation vers %1...</translation>
     </message>
     <message>
         <source>New decision %1</source>
@@ -903,6 +859,57 @@
     <message>
         <source>© %1 %2. All rights reserved.</source>
         <translation>© %1 %2. Tous droits réservés.</translation>
+    </message>
+</context>
+<context>
+    <name>PageExports</name>
+    <message>
+        <source>decision</source>
+        <translation>décision</translation>
+    </message>
+    <message>
+        <source>Can not export to file %1</source>
+        <translation>Impossible d&apos;exporter dans le fichier %1</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>Export PDF report</source>
+        <translation>Exporter le rapport PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The report could not be laid out.</source>
+        <translation>Le rapport n&apos;a pas pu être mis en page.</translation>
+    </message>
+    <message>
+        <source>Can not print %1</source>
+        <translation>Impossible d&apos;imprimer %1</translation>
+    </message>
+    <message>
+        <source>The printer reported an error.</source>
+        <translation>L&apos;imprimante a signalé une erreur.</translation>
+    </message>
+    <message>
+        <source>CSV (comma) (*.csv)</source>
+        <translation>CSV, virgule (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV (semicolon) (*.csv)</source>
+        <translation>CSV, point-virgule (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exporting to %1...</source>
+        <translation>Exportation vers %1...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
