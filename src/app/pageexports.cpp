@@ -137,7 +137,7 @@ bool PageExports::exportPdf(TabElement *decision)
                                            QStringLiteral("pdf"));
     if (fileName.isEmpty() || !guard)
         return false;
-    const QByteArray pdf = reportOf(decision).toPdf(ReportDocument::pageLayout().pageSize());
+    const QByteArray pdf = reportOf(decision).toPdf(ReportDocument::paperSize());
     return writeExport(fileName, pdf, pdf.isEmpty() ? tr("The report could not be laid out.") : QString());
 }
 

@@ -592,7 +592,7 @@ void TestPageMenu::printsTheReport()
     const QString exported = m_dir.filePath(QStringLiteral("exported.pdf"));
     QVERIFY(writeBytes(exported,
                        ReportDocument(window.currentDecision()->snapshot())
-                               .toPdf(ReportDocument::pageSize(ReportDocument::paperLocale()))));
+                               .toPdf(ReportDocument::paperSize())));
     const QString text = withoutDate(pdfText(printed));
     QVERIFY(text.contains(QStringLiteral("Lisbon")));
     QCOMPARE(text, withoutDate(pdfText(exported)));
