@@ -435,6 +435,13 @@
     </message>
 </context>
 <context>
+    <name>ErrorMessage</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
     <name>FileWriter</name>
     <message>
         <source>it is not a regular file</source>
@@ -715,10 +722,6 @@
         <translation>Entscheidungen</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
         <source>Please create new file first!</source>
         <translation>Bitte zuerst eine neue Entscheidung anlegen!</translation>
     </message>
@@ -907,10 +910,6 @@
         <source>Exporting to %1...</source>
         <translation>Export nach %1 läuft...</translation>
     </message>
-    <message>
-        <source>Error</source>
-        <translation>Fehler</translation>
-    </message>
 </context>
 <context>
     <name>PeoplePane</name>
@@ -1065,10 +1064,6 @@
     <message>
         <source>In %1:</source>
         <translation>In %1:</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Fehler</translation>
     </message>
 </context>
 <context>

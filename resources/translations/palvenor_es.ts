@@ -435,6 +435,13 @@
     </message>
 </context>
 <context>
+    <name>ErrorMessage</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
     <name>FileWriter</name>
     <message>
         <source>it is not a regular file</source>
@@ -715,10 +722,6 @@
         <translation>Decisiones</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
         <source>Please create new file first!</source>
         <translation>¡Cree primero una decisión nueva!</translation>
     </message>
@@ -907,10 +910,6 @@
         <source>Exporting to %1...</source>
         <translation>Exportando a %1...</translation>
     </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
 </context>
 <context>
     <name>PeoplePane</name>
@@ -1065,10 +1064,6 @@
     <message>
         <source>In %1:</source>
         <translation>En %1:</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
     </message>
 </context>
 <context>

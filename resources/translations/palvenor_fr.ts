@@ -435,6 +435,13 @@
     </message>
 </context>
 <context>
+    <name>ErrorMessage</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
     <name>FileWriter</name>
     <message>
         <source>it is not a regular file</source>
@@ -715,10 +722,6 @@
         <translation>Décisions</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Erreur</translation>
-    </message>
-    <message>
         <source>Please create new file first!</source>
         <translation>Veuillez d&apos;abord créer une nouvelle décision !</translation>
     </message>
@@ -907,10 +910,6 @@
         <source>Exporting to %1...</source>
         <translation>Exportation vers %1...</translation>
     </message>
-    <message>
-        <source>Error</source>
-        <translation>Erreur</translation>
-    </message>
 </context>
 <context>
     <name>PeoplePane</name>
@@ -1065,10 +1064,6 @@
     <message>
         <source>In %1:</source>
         <translation>Dans %1 :</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Erreur</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "contrast.h"
 #include "decisionfile.h"
 #include "decisionreader.h"
+#include "errormessage.h"
 #include "liveanalysis.h"
 #include "newdialog.h"
 #include "pageexports.h"
@@ -386,7 +387,7 @@ void MainWindow::makeDecision()
             decision->makeDecision();
         return;
     }
-    QMessageBox::warning(this, tr("Error"), tr("Please create new file first!"));
+    showError(tr("Please create new file first!"));
 }
 
 bool MainWindow::save()
@@ -488,18 +489,7 @@ bool MainWindow::confirmOverwrite(TabElement *decision, const QString &fileName)
 
 void MainWindow::showError(const QString &text, const QString &reason)
 {
-    QMessageBox box(QMessageBox::Warning, tr("Error"), text, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    // The system's reason, so that a full disk can be told from a missing
-    // permission; shown as a sentence.
-    QString sentence = reason.trimmed();
-    if (!sentence.isEmpty()) {
-        sentence[0] = sentence.at(0).toUpper();
-        if (!sentence.endsWith(QLatin1Char('.')))
-            sentence += QLatin1Char('.');
-    }
-    box.setInformativeText(sentence);
-    box.exec();
+    ErrorMessage::show(this, text, ErrorMessage::sentence(reason));
 }
 
 void MainWindow::open()
@@ -548,15 +538,15 @@ void MainWindow::openFile(QString p_FileName)
     // the original with the part that could be read, or with a decision in
     // place of a file of another kind.
     if (decision->hasLoadError()) {
-        showWarning(tr("The file %1 is damaged or not a decision file (%2). "
-                       "What could be read is shown; save it under a new name.")
-                            .arg(p_FileName, decision->loadError()));
+        showError(tr("The file %1 is damaged or not a decision file (%2). "
+                     "What could be read is shown; save it under a new name.")
+                          .arg(p_FileName, decision->loadError()));
         return;
     }
     if (!decision->foundDecision()) {
-        showWarning(tr("The file %1 is not a decision file. "
-                       "An empty decision is shown; save it under a new name.")
-                            .arg(p_FileName));
+        showError(tr("The file %1 is not a decision file. "
+                     "An empty decision is shown; save it under a new name.")
+                          .arg(p_FileName));
         return;
     }
     decision->setFileName(p_FileName);
@@ -564,14 +554,6 @@ void MainWindow::openFile(QString p_FileName)
     // The copies it was compared with when it was last open.
     if (!Comparison::remembered(p_FileName).isEmpty())
         Comparison::ensure(decision)->restore();
-}
-
-void MainWindow::showWarning(const QString &text)
-{
-    QMessageBox box(QMessageBox::Warning, tr("Error"), text, QMessageBox::Ok, this);
-    // The file's name as it is, even where it looks like markup.
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
 }
 
 bool MainWindow::closeTab(int p_Index)
@@ -752,12 +734,8 @@ void MainWindow::compareWithCopies(TabElement *decision)
         showAnalysis(pageIndexOf(decision));
         return;
     }
-    QMessageBox box(QMessageBox::Warning, tr("Error"),
-                    tr("These files can not be compared with %1:").arg(decision->title()), QMessageBox::Ok,
-                    this);
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(refused.join(QLatin1Char('\n')));
-    box.exec();
+    ErrorMessage::show(this, tr("These files can not be compared with %1:").arg(decision->title()),
+                       refused.join(QLatin1Char('\n')));
     if (guard && Comparison::ensure(decision)->isComparing())
         showAnalysis(pageIndexOf(decision));
 }

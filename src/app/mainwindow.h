@@ -61,9 +61,9 @@ private:
     int pageIndexOf(const TabElement *decision) const;
     void setPageLabel(int index, const QString &caption, const QString &title);
     bool confirmOverwrite(TabElement *decision, const QString &fileName);
-    void showError(const QString &text, const QString &reason);
-    // A warning titled "Error" whose text shows as written.
-    void showWarning(const QString &text);
+    // A failure told over the window, with the system's reason, if any, as
+    // a sentence beneath.
+    void showError(const QString &text, const QString &reason = QString());
     void updateTabIndexes();
     void returnToPage(QWidget *page);
     bool saveDecision(TabElement *decision);

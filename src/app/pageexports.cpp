@@ -2,13 +2,13 @@
 
 #include "comparison.h"
 #include "csvwriter.h"
+#include "errormessage.h"
 #include "exportfile.h"
 #include "grouprunner.h"
 #include "tabelement.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -91,11 +91,7 @@ bool PageExports::writeExport(const QString &fileName, const QByteArray &bytes, 
         if (cancelled)
             return false;
     }
-    QMessageBox box(QMessageBox::Warning, tr("Error"), tr("Can not export to file %1").arg(fileName),
-                    QMessageBox::Ok, m_window);
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(reason);
-    box.exec();
+    ErrorMessage::show(m_window, tr("Can not export to file %1").arg(fileName), reason);
     return false;
 }
 
@@ -155,10 +151,7 @@ bool PageExports::printReport(TabElement *decision)
         return false;
     if (reportOf(decision).print(&printer) && printer.printerState() != QPrinter::Error)
         return true;
-    QMessageBox box(QMessageBox::Warning, tr("Error"), tr("Can not print %1").arg(decision->title()),
-                    QMessageBox::Ok, m_window);
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(tr("The printer reported an error."));
-    box.exec();
+    ErrorMessage::show(m_window, tr("Can not print %1").arg(decision->title()),
+                       tr("The printer reported an error."));
     return false;
 }
