@@ -177,6 +177,85 @@
     </message>
 </context>
 <context>
+    <name>AnalysisTips</name>
+    <message>
+        <source>The best option of this decision and its lead. Click to show or hide the analysis (F9).</source>
+        <translation>Die beste Option dieser Entscheidung und ihr Vorsprung. Klicken blendet die Analyse ein oder aus (F9).</translation>
+    </message>
+    <message>
+        <source>%1: score %2, rank %3 of %4</source>
+        <translation>%1: %2 Punkte, Rang %3 von %4</translation>
+    </message>
+    <message>
+        <source>The only option.</source>
+        <translation>Die einzige Option.</translation>
+    </message>
+    <message>
+        <source>%1 behind the best option (%2).</source>
+        <translation>%1 hinter der besten Option (%2).</translation>
+    </message>
+    <message>
+        <source>Tied for best with %1.</source>
+        <translation>Gleichauf als beste mit %1.</translation>
+    </message>
+    <message>
+        <source>Best; leads the next option by %1.</source>
+        <translation>Beste; %1 vor der nächsten Option.</translation>
+    </message>
+    <message>
+        <source>Dominated by %1: rated at least as high on every criterion and higher on one.</source>
+        <translation>Dominiert von %1: in jedem Kriterium mindestens gleich hoch bewertet und in einem höher.</translation>
+    </message>
+    <message>
+        <source>Contribution: %1 × %2 = %3</source>
+        <translation>Beitrag: %1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>No rating here changes the best option.</source>
+        <translation>Keine Bewertung hier ändert die beste Option.</translation>
+    </message>
+    <message>
+        <source>At %1, the best option would be %2.</source>
+        <translation>Bei %1 wäre %2 die beste Option.</translation>
+    </message>
+    <message>
+        <source>At %1, %2 would tie for best.</source>
+        <translation>Bei %1 lägen %2 gleichauf vorn.</translation>
+    </message>
+    <message>
+        <source>Importance %1 of %2 in total: %3% of the weight.</source>
+        <translation>Gewicht %1 von insgesamt %2: %3 % der Gewichtung.</translation>
+    </message>
+    <message>
+        <source>Any importance from 1 to 5 keeps the best option.</source>
+        <translation>Jedes Gewicht von 1 bis 5 hält die beste Option.</translation>
+    </message>
+    <message>
+        <source>Importances from %1 to %2 keep the best option.</source>
+        <translation>Gewichte von %1 bis %2 halten die beste Option.</translation>
+    </message>
+    <message>
+        <source>How sure this is: still being worked out.</source>
+        <translation>Wie sicher das ist: wird noch berechnet.</translation>
+    </message>
+    <message>
+        <source>Only an importance of %1 keeps the best option.</source>
+        <translation>Nur ein Gewicht von %1 hält die beste Option.</translation>
+    </message>
+    <message>
+        <source>Any importance from 1 to 5 keeps this tie.</source>
+        <translation>Jedes Gewicht von 1 bis 5 hält diesen Gleichstand.</translation>
+    </message>
+    <message>
+        <source>Only an importance of %1 keeps this tie.</source>
+        <translation>Nur ein Gewicht von %1 hält diesen Gleichstand.</translation>
+    </message>
+    <message>
+        <source>Importances from %1 to %2 keep this tie.</source>
+        <translation>Gewichte von %1 bis %2 halten diesen Gleichstand.</translation>
+    </message>
+</context>
+<context>
     <name>Comparison</name>
     <message>
         <source>The file is missing.</source>
@@ -353,6 +432,13 @@
     <message>
         <source>A rating description cannot contain &quot;;&quot;: the decision file uses it to separate the ratings.</source>
         <translation>Eine Bewertungsbeschreibung darf kein &quot;;&quot; enthalten: die Entscheidungsdatei trennt damit die Bewertungen.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorMessage</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
@@ -541,82 +627,6 @@
 <context>
     <name>LiveAnalysis</name>
     <message>
-        <source>The best option of this decision and its lead. Click to show or hide the analysis (F9).</source>
-        <translation>Die beste Option dieser Entscheidung und ihr Vorsprung. Klicken blendet die Analyse ein oder aus (F9).</translation>
-    </message>
-    <message>
-        <source>%1: score %2, rank %3 of %4</source>
-        <translation>%1: %2 Punkte, Rang %3 von %4</translation>
-    </message>
-    <message>
-        <source>The only option.</source>
-        <translation>Die einzige Option.</translation>
-    </message>
-    <message>
-        <source>%1 behind the best option (%2).</source>
-        <translation>%1 hinter der besten Option (%2).</translation>
-    </message>
-    <message>
-        <source>Tied for best with %1.</source>
-        <translation>Gleichauf als beste mit %1.</translation>
-    </message>
-    <message>
-        <source>Best; leads the next option by %1.</source>
-        <translation>Beste; %1 vor der nächsten Option.</translation>
-    </message>
-    <message>
-        <source>Dominated by %1: rated at least as high on every criterion and higher on one.</source>
-        <translation>Dominiert von %1: in jedem Kriterium mindestens gleich hoch bewertet und in einem höher.</translation>
-    </message>
-    <message>
-        <source>Contribution: %1 × %2 = %3</source>
-        <translation>Beitrag: %1 × %2 = %3</translation>
-    </message>
-    <message>
-        <source>No rating here changes the best option.</source>
-        <translation>Keine Bewertung hier ändert die beste Option.</translation>
-    </message>
-    <message>
-        <source>At %1, the best option would be %2.</source>
-        <translation>Bei %1 wäre %2 die beste Option.</translation>
-    </message>
-    <message>
-        <source>At %1, %2 would tie for best.</source>
-        <translation>Bei %1 lägen %2 gleichauf vorn.</translation>
-    </message>
-    <message>
-        <source>Importance %1 of %2 in total: %3% of the weight.</source>
-        <translation>Gewicht %1 von insgesamt %2: %3 % der Gewichtung.</translation>
-    </message>
-    <message>
-        <source>Any importance from 1 to 5 keeps the best option.</source>
-        <translation>Jedes Gewicht von 1 bis 5 hält die beste Option.</translation>
-    </message>
-    <message>
-        <source>Importances from %1 to %2 keep the best option.</source>
-        <translation>Gewichte von %1 bis %2 halten die beste Option.</translation>
-    </message>
-    <message>
-        <source>How sure this is: still being worked out.</source>
-        <translation>Wie sicher das ist: wird noch berechnet.</translation>
-    </message>
-    <message>
-        <source>Only an importance of %1 keeps the best option.</source>
-        <translation>Nur ein Gewicht von %1 hält die beste Option.</translation>
-    </message>
-    <message>
-        <source>Any importance from 1 to 5 keeps this tie.</source>
-        <translation>Jedes Gewicht von 1 bis 5 hält diesen Gleichstand.</translation>
-    </message>
-    <message>
-        <source>Only an importance of %1 keeps this tie.</source>
-        <translation>Nur ein Gewicht von %1 hält diesen Gleichstand.</translation>
-    </message>
-    <message>
-        <source>Importances from %1 to %2 keep this tie.</source>
-        <translation>Gewichte von %1 bis %2 halten diesen Gleichstand.</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -712,10 +722,6 @@
         <translation>Entscheidungen</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
         <source>Please create new file first!</source>
         <translation>Bitte zuerst eine neue Entscheidung anlegen!</translation>
     </message>
@@ -792,52 +798,8 @@
         <translation>Wiederholen</translation>
     </message>
     <message>
-        <source>decision</source>
-        <translation>Entscheidung</translation>
-    </message>
-    <message>
-        <source>Can not export to file %1</source>
-        <translation>Export in die Datei %1 nicht möglich</translation>
-    </message>
-    <message>
-        <source>Export CSV</source>
-        <translation>CSV exportieren</translation>
-    </message>
-    <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
-    </message>
-    <message>
-        <source>Export PDF report</source>
-        <translation>PDF-Bericht exportieren</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>PDF-Dateien (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The report could not be laid out.</source>
-        <translation>Der Bericht konnte nicht gesetzt werden.</translation>
-    </message>
-    <message>
-        <source>Can not print %1</source>
-        <translation>%1 kann nicht gedruckt werden</translation>
-    </message>
-    <message>
-        <source>The printer reported an error.</source>
-        <translation>Der Drucker hat einen Fehler gemeldet.</translation>
-    </message>
-    <message>
-        <source>CSV (comma) (*.csv)</source>
-        <translation>CSV, Komma (*.csv)</translation>
-    </message>
-    <message>
-        <source>CSV (semicolon) (*.csv)</source>
-        <translation>CSV, Semikolon (*.csv)</translation>
-    </message>
-    <message>
-        <source>Exporting to %1...</source>
-        <translation>Export nach %1 läuft...</translation>
     </message>
     <message>
         <source>New decision %1</source>
@@ -900,6 +862,53 @@
     <message>
         <source>© %1 %2. All rights reserved.</source>
         <translation>© %1 %2. Alle Rechte vorbehalten.</translation>
+    </message>
+</context>
+<context>
+    <name>PageExports</name>
+    <message>
+        <source>decision</source>
+        <translation>Entscheidung</translation>
+    </message>
+    <message>
+        <source>Can not export to file %1</source>
+        <translation>Export in die Datei %1 nicht möglich</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>Export PDF report</source>
+        <translation>PDF-Bericht exportieren</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The report could not be laid out.</source>
+        <translation>Der Bericht konnte nicht gesetzt werden.</translation>
+    </message>
+    <message>
+        <source>Can not print %1</source>
+        <translation>%1 kann nicht gedruckt werden</translation>
+    </message>
+    <message>
+        <source>The printer reported an error.</source>
+        <translation>Der Drucker hat einen Fehler gemeldet.</translation>
+    </message>
+    <message>
+        <source>CSV (comma) (*.csv)</source>
+        <translation>CSV, Komma (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV (semicolon) (*.csv)</source>
+        <translation>CSV, Semikolon (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exporting to %1...</source>
+        <translation>Export nach %1 läuft...</translation>
     </message>
 </context>
 <context>
@@ -1055,10 +1064,6 @@
     <message>
         <source>In %1:</source>
         <translation>In %1:</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Fehler</translation>
     </message>
 </context>
 <context>

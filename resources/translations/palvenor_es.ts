@@ -177,6 +177,85 @@
     </message>
 </context>
 <context>
+    <name>AnalysisTips</name>
+    <message>
+        <source>The best option of this decision and its lead. Click to show or hide the analysis (F9).</source>
+        <translation>La mejor opción de esta decisión y su ventaja. Haga clic para mostrar u ocultar el análisis (F9).</translation>
+    </message>
+    <message>
+        <source>%1: score %2, rank %3 of %4</source>
+        <translation>%1: %2 puntos, puesto %3 de %4</translation>
+    </message>
+    <message>
+        <source>The only option.</source>
+        <translation>La única opción.</translation>
+    </message>
+    <message>
+        <source>%1 behind the best option (%2).</source>
+        <translation>%1 por detrás de la mejor opción (%2).</translation>
+    </message>
+    <message>
+        <source>Tied for best with %1.</source>
+        <translation>Empatada como mejor con %1.</translation>
+    </message>
+    <message>
+        <source>Best; leads the next option by %1.</source>
+        <translation>La mejor; aventaja a la siguiente en %1.</translation>
+    </message>
+    <message>
+        <source>Dominated by %1: rated at least as high on every criterion and higher on one.</source>
+        <translation>Dominada por %1: valorada al menos igual en cada criterio y más alto en uno.</translation>
+    </message>
+    <message>
+        <source>Contribution: %1 × %2 = %3</source>
+        <translation>Aportación: %1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>No rating here changes the best option.</source>
+        <translation>Ninguna valoración aquí cambia la mejor opción.</translation>
+    </message>
+    <message>
+        <source>At %1, the best option would be %2.</source>
+        <translation>Con %1, la mejor opción sería %2.</translation>
+    </message>
+    <message>
+        <source>At %1, %2 would tie for best.</source>
+        <translation>Con %1, %2 empatarían como mejores.</translation>
+    </message>
+    <message>
+        <source>Importance %1 of %2 in total: %3% of the weight.</source>
+        <translation>Importancia %1 de %2 en total: %3 % del peso.</translation>
+    </message>
+    <message>
+        <source>Any importance from 1 to 5 keeps the best option.</source>
+        <translation>Cualquier importancia de 1 a 5 mantiene la mejor opción.</translation>
+    </message>
+    <message>
+        <source>Importances from %1 to %2 keep the best option.</source>
+        <translation>Las importancias de %1 a %2 mantienen la mejor opción.</translation>
+    </message>
+    <message>
+        <source>How sure this is: still being worked out.</source>
+        <translation>Grado de certeza: aún se está calculando.</translation>
+    </message>
+    <message>
+        <source>Only an importance of %1 keeps the best option.</source>
+        <translation>Solo una importancia de %1 mantiene la mejor opción.</translation>
+    </message>
+    <message>
+        <source>Any importance from 1 to 5 keeps this tie.</source>
+        <translation>Cualquier importancia de 1 a 5 mantiene este empate.</translation>
+    </message>
+    <message>
+        <source>Only an importance of %1 keeps this tie.</source>
+        <translation>Solo una importancia de %1 mantiene este empate.</translation>
+    </message>
+    <message>
+        <source>Importances from %1 to %2 keep this tie.</source>
+        <translation>Las importancias de %1 a %2 mantienen este empate.</translation>
+    </message>
+</context>
+<context>
     <name>Comparison</name>
     <message>
         <source>The file is missing.</source>
@@ -353,6 +432,13 @@
     <message>
         <source>A rating description cannot contain &quot;;&quot;: the decision file uses it to separate the ratings.</source>
         <translation>La descripción de una valoración no puede contener &quot;;&quot;: el archivo de decisión lo usa para separar las valoraciones.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorMessage</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -541,82 +627,6 @@
 <context>
     <name>LiveAnalysis</name>
     <message>
-        <source>The best option of this decision and its lead. Click to show or hide the analysis (F9).</source>
-        <translation>La mejor opción de esta decisión y su ventaja. Haga clic para mostrar u ocultar el análisis (F9).</translation>
-    </message>
-    <message>
-        <source>%1: score %2, rank %3 of %4</source>
-        <translation>%1: %2 puntos, puesto %3 de %4</translation>
-    </message>
-    <message>
-        <source>The only option.</source>
-        <translation>La única opción.</translation>
-    </message>
-    <message>
-        <source>%1 behind the best option (%2).</source>
-        <translation>%1 por detrás de la mejor opción (%2).</translation>
-    </message>
-    <message>
-        <source>Tied for best with %1.</source>
-        <translation>Empatada como mejor con %1.</translation>
-    </message>
-    <message>
-        <source>Best; leads the next option by %1.</source>
-        <translation>La mejor; aventaja a la siguiente en %1.</translation>
-    </message>
-    <message>
-        <source>Dominated by %1: rated at least as high on every criterion and higher on one.</source>
-        <translation>Dominada por %1: valorada al menos igual en cada criterio y más alto en uno.</translation>
-    </message>
-    <message>
-        <source>Contribution: %1 × %2 = %3</source>
-        <translation>Aportación: %1 × %2 = %3</translation>
-    </message>
-    <message>
-        <source>No rating here changes the best option.</source>
-        <translation>Ninguna valoración aquí cambia la mejor opción.</translation>
-    </message>
-    <message>
-        <source>At %1, the best option would be %2.</source>
-        <translation>Con %1, la mejor opción sería %2.</translation>
-    </message>
-    <message>
-        <source>At %1, %2 would tie for best.</source>
-        <translation>Con %1, %2 empatarían como mejores.</translation>
-    </message>
-    <message>
-        <source>Importance %1 of %2 in total: %3% of the weight.</source>
-        <translation>Importancia %1 de %2 en total: %3 % del peso.</translation>
-    </message>
-    <message>
-        <source>Any importance from 1 to 5 keeps the best option.</source>
-        <translation>Cualquier importancia de 1 a 5 mantiene la mejor opción.</translation>
-    </message>
-    <message>
-        <source>Importances from %1 to %2 keep the best option.</source>
-        <translation>Las importancias de %1 a %2 mantienen la mejor opción.</translation>
-    </message>
-    <message>
-        <source>How sure this is: still being worked out.</source>
-        <translation>Grado de certeza: aún se está calculando.</translation>
-    </message>
-    <message>
-        <source>Only an importance of %1 keeps the best option.</source>
-        <translation>Solo una importancia de %1 mantiene la mejor opción.</translation>
-    </message>
-    <message>
-        <source>Any importance from 1 to 5 keeps this tie.</source>
-        <translation>Cualquier importancia de 1 a 5 mantiene este empate.</translation>
-    </message>
-    <message>
-        <source>Only an importance of %1 keeps this tie.</source>
-        <translation>Solo una importancia de %1 mantiene este empate.</translation>
-    </message>
-    <message>
-        <source>Importances from %1 to %2 keep this tie.</source>
-        <translation>Las importancias de %1 a %2 mantienen este empate.</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -712,10 +722,6 @@
         <translation>Decisiones</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
         <source>Please create new file first!</source>
         <translation>¡Cree primero una decisión nueva!</translation>
     </message>
@@ -792,52 +798,8 @@
         <translation>Rehacer</translation>
     </message>
     <message>
-        <source>decision</source>
-        <translation>decisión</translation>
-    </message>
-    <message>
-        <source>Can not export to file %1</source>
-        <translation>No se puede exportar al archivo %1</translation>
-    </message>
-    <message>
-        <source>Export CSV</source>
-        <translation>Exportar CSV</translation>
-    </message>
-    <message>
         <source>CSV files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Export PDF report</source>
-        <translation>Exportar informe PDF</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>Archivos PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The report could not be laid out.</source>
-        <translation>No se pudo maquetar el informe.</translation>
-    </message>
-    <message>
-        <source>Can not print %1</source>
-        <translation>No se puede imprimir %1</translation>
-    </message>
-    <message>
-        <source>The printer reported an error.</source>
-        <translation>La impresora ha informado de un error.</translation>
-    </message>
-    <message>
-        <source>CSV (comma) (*.csv)</source>
-        <translation>CSV, coma (*.csv)</translation>
-    </message>
-    <message>
-        <source>CSV (semicolon) (*.csv)</source>
-        <translation>CSV, punto y coma (*.csv)</translation>
-    </message>
-    <message>
-        <source>Exporting to %1...</source>
-        <translation>Exportando a %1...</translation>
     </message>
     <message>
         <source>New decision %1</source>
@@ -900,6 +862,53 @@
     <message>
         <source>© %1 %2. All rights reserved.</source>
         <translation>© %1 %2. Todos los derechos reservados.</translation>
+    </message>
+</context>
+<context>
+    <name>PageExports</name>
+    <message>
+        <source>decision</source>
+        <translation>decisión</translation>
+    </message>
+    <message>
+        <source>Can not export to file %1</source>
+        <translation>No se puede exportar al archivo %1</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>Export PDF report</source>
+        <translation>Exportar informe PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The report could not be laid out.</source>
+        <translation>No se pudo maquetar el informe.</translation>
+    </message>
+    <message>
+        <source>Can not print %1</source>
+        <translation>No se puede imprimir %1</translation>
+    </message>
+    <message>
+        <source>The printer reported an error.</source>
+        <translation>La impresora ha informado de un error.</translation>
+    </message>
+    <message>
+        <source>CSV (comma) (*.csv)</source>
+        <translation>CSV, coma (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV (semicolon) (*.csv)</source>
+        <translation>CSV, punto y coma (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exporting to %1...</source>
+        <translation>Exportando a %1...</translation>
     </message>
 </context>
 <context>
@@ -1055,10 +1064,6 @@
     <message>
         <source>In %1:</source>
         <translation>En %1:</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
     </message>
 </context>
 <context>

@@ -177,6 +177,85 @@
     </message>
 </context>
 <context>
+    <name>AnalysisTips</name>
+    <message>
+        <source>The best option of this decision and its lead. Click to show or hide the analysis (F9).</source>
+        <translation>La meilleure option de cette décision et son avance. Cliquer affiche ou masque l&apos;analyse (F9).</translation>
+    </message>
+    <message>
+        <source>%1: score %2, rank %3 of %4</source>
+        <translation>%1 : score %2, rang %3 sur %4</translation>
+    </message>
+    <message>
+        <source>The only option.</source>
+        <translation>La seule option.</translation>
+    </message>
+    <message>
+        <source>%1 behind the best option (%2).</source>
+        <translation>%1 de retard sur la meilleure option (%2).</translation>
+    </message>
+    <message>
+        <source>Tied for best with %1.</source>
+        <translation>À égalité pour la meilleure avec %1.</translation>
+    </message>
+    <message>
+        <source>Best; leads the next option by %1.</source>
+        <translation>Meilleure ; devance la suivante de %1.</translation>
+    </message>
+    <message>
+        <source>Dominated by %1: rated at least as high on every criterion and higher on one.</source>
+        <translation>Dominée par %1 : notée au moins aussi haut sur chaque critère et plus haut sur un.</translation>
+    </message>
+    <message>
+        <source>Contribution: %1 × %2 = %3</source>
+        <translation>Contribution : %1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>No rating here changes the best option.</source>
+        <translation>Aucune note ici ne change la meilleure option.</translation>
+    </message>
+    <message>
+        <source>At %1, the best option would be %2.</source>
+        <translation>À %1, la meilleure option serait %2.</translation>
+    </message>
+    <message>
+        <source>At %1, %2 would tie for best.</source>
+        <translation>À %1, %2 seraient à égalité pour la meilleure.</translation>
+    </message>
+    <message>
+        <source>Importance %1 of %2 in total: %3% of the weight.</source>
+        <translation>Importance %1 sur %2 au total : %3 % du poids.</translation>
+    </message>
+    <message>
+        <source>Any importance from 1 to 5 keeps the best option.</source>
+        <translation>Toute importance de 1 à 5 garde la meilleure option.</translation>
+    </message>
+    <message>
+        <source>Importances from %1 to %2 keep the best option.</source>
+        <translation>Les importances de %1 à %2 gardent la meilleure option.</translation>
+    </message>
+    <message>
+        <source>How sure this is: still being worked out.</source>
+        <translation>Degré de certitude : calcul en cours.</translation>
+    </message>
+    <message>
+        <source>Only an importance of %1 keeps the best option.</source>
+        <translation>Seule une importance de %1 garde la meilleure option.</translation>
+    </message>
+    <message>
+        <source>Any importance from 1 to 5 keeps this tie.</source>
+        <translation>Toute importance de 1 à 5 garde cette égalité.</translation>
+    </message>
+    <message>
+        <source>Only an importance of %1 keeps this tie.</source>
+        <translation>Seule une importance de %1 garde cette égalité.</translation>
+    </message>
+    <message>
+        <source>Importances from %1 to %2 keep this tie.</source>
+        <translation>Les importances de %1 à %2 gardent cette égalité.</translation>
+    </message>
+</context>
+<context>
     <name>Comparison</name>
     <message>
         <source>The file is missing.</source>
@@ -353,6 +432,13 @@
     <message>
         <source>A rating description cannot contain &quot;;&quot;: the decision file uses it to separate the ratings.</source>
         <translation>La description d&apos;une note ne peut pas contenir « ; » : le fichier de décision s&apos;en sert pour séparer les notes.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorMessage</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
@@ -541,82 +627,6 @@
 <context>
     <name>LiveAnalysis</name>
     <message>
-        <source>The best option of this decision and its lead. Click to show or hide the analysis (F9).</source>
-        <translation>La meilleure option de cette décision et son avance. Cliquer affiche ou masque l&apos;analyse (F9).</translation>
-    </message>
-    <message>
-        <source>%1: score %2, rank %3 of %4</source>
-        <translation>%1 : score %2, rang %3 sur %4</translation>
-    </message>
-    <message>
-        <source>The only option.</source>
-        <translation>La seule option.</translation>
-    </message>
-    <message>
-        <source>%1 behind the best option (%2).</source>
-        <translation>%1 de retard sur la meilleure option (%2).</translation>
-    </message>
-    <message>
-        <source>Tied for best with %1.</source>
-        <translation>À égalité pour la meilleure avec %1.</translation>
-    </message>
-    <message>
-        <source>Best; leads the next option by %1.</source>
-        <translation>Meilleure ; devance la suivante de %1.</translation>
-    </message>
-    <message>
-        <source>Dominated by %1: rated at least as high on every criterion and higher on one.</source>
-        <translation>Dominée par %1 : notée au moins aussi haut sur chaque critère et plus haut sur un.</translation>
-    </message>
-    <message>
-        <source>Contribution: %1 × %2 = %3</source>
-        <translation>Contribution : %1 × %2 = %3</translation>
-    </message>
-    <message>
-        <source>No rating here changes the best option.</source>
-        <translation>Aucune note ici ne change la meilleure option.</translation>
-    </message>
-    <message>
-        <source>At %1, the best option would be %2.</source>
-        <translation>À %1, la meilleure option serait %2.</translation>
-    </message>
-    <message>
-        <source>At %1, %2 would tie for best.</source>
-        <translation>À %1, %2 seraient à égalité pour la meilleure.</translation>
-    </message>
-    <message>
-        <source>Importance %1 of %2 in total: %3% of the weight.</source>
-        <translation>Importance %1 sur %2 au total : %3 % du poids.</translation>
-    </message>
-    <message>
-        <source>Any importance from 1 to 5 keeps the best option.</source>
-        <translation>Toute importance de 1 à 5 garde la meilleure option.</translation>
-    </message>
-    <message>
-        <source>Importances from %1 to %2 keep the best option.</source>
-        <translation>Les importances de %1 à %2 gardent la meilleure option.</translation>
-    </message>
-    <message>
-        <source>How sure this is: still being worked out.</source>
-        <translation>Degré de certitude : calcul en cours.</translation>
-    </message>
-    <message>
-        <source>Only an importance of %1 keeps the best option.</source>
-        <translation>Seule une importance de %1 garde la meilleure option.</translation>
-    </message>
-    <message>
-        <source>Any importance from 1 to 5 keeps this tie.</source>
-        <translation>Toute importance de 1 à 5 garde cette égalité.</translation>
-    </message>
-    <message>
-        <source>Only an importance of %1 keeps this tie.</source>
-        <translation>Seule une importance de %1 garde cette égalité.</translation>
-    </message>
-    <message>
-        <source>Importances from %1 to %2 keep this tie.</source>
-        <translation>Les importances de %1 à %2 gardent cette égalité.</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
@@ -712,10 +722,6 @@
         <translation>Décisions</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Erreur</translation>
-    </message>
-    <message>
         <source>Please create new file first!</source>
         <translation>Veuillez d&apos;abord créer une nouvelle décision !</translation>
     </message>
@@ -792,52 +798,8 @@
         <translation>Rétablir</translation>
     </message>
     <message>
-        <source>decision</source>
-        <translation>décision</translation>
-    </message>
-    <message>
-        <source>Can not export to file %1</source>
-        <translation>Impossible d&apos;exporter dans le fichier %1</translation>
-    </message>
-    <message>
-        <source>Export CSV</source>
-        <translation>Exporter en CSV</translation>
-    </message>
-    <message>
         <source>CSV files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Export PDF report</source>
-        <translation>Exporter le rapport PDF</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>Fichiers PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The report could not be laid out.</source>
-        <translation>Le rapport n&apos;a pas pu être mis en page.</translation>
-    </message>
-    <message>
-        <source>Can not print %1</source>
-        <translation>Impossible d&apos;imprimer %1</translation>
-    </message>
-    <message>
-        <source>The printer reported an error.</source>
-        <translation>L&apos;imprimante a signalé une erreur.</translation>
-    </message>
-    <message>
-        <source>CSV (comma) (*.csv)</source>
-        <translation>CSV, virgule (*.csv)</translation>
-    </message>
-    <message>
-        <source>CSV (semicolon) (*.csv)</source>
-        <translation>CSV, point-virgule (*.csv)</translation>
-    </message>
-    <message>
-        <source>Exporting to %1...</source>
-        <translation>Exportation vers %1...</translation>
     </message>
     <message>
         <source>New decision %1</source>
@@ -900,6 +862,53 @@
     <message>
         <source>© %1 %2. All rights reserved.</source>
         <translation>© %1 %2. Tous droits réservés.</translation>
+    </message>
+</context>
+<context>
+    <name>PageExports</name>
+    <message>
+        <source>decision</source>
+        <translation>décision</translation>
+    </message>
+    <message>
+        <source>Can not export to file %1</source>
+        <translation>Impossible d&apos;exporter dans le fichier %1</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>Export PDF report</source>
+        <translation>Exporter le rapport PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The report could not be laid out.</source>
+        <translation>Le rapport n&apos;a pas pu être mis en page.</translation>
+    </message>
+    <message>
+        <source>Can not print %1</source>
+        <translation>Impossible d&apos;imprimer %1</translation>
+    </message>
+    <message>
+        <source>The printer reported an error.</source>
+        <translation>L&apos;imprimante a signalé une erreur.</translation>
+    </message>
+    <message>
+        <source>CSV (comma) (*.csv)</source>
+        <translation>CSV, virgule (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV (semicolon) (*.csv)</source>
+        <translation>CSV, point-virgule (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exporting to %1...</source>
+        <translation>Exportation vers %1...</translation>
     </message>
 </context>
 <context>
@@ -1055,10 +1064,6 @@
     <message>
         <source>In %1:</source>
         <translation>Dans %1 :</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Erreur</translation>
     </message>
 </context>
 <context>

@@ -6,15 +6,13 @@
 #include "clipboardtable.h"
 #include "comparison.h"
 #include "contrast.h"
-#include "csvwriter.h"
 #include "decisionfile.h"
 #include "decisionreader.h"
-#include "exportfile.h"
-#include "grouprunner.h"
+#include "errormessage.h"
 #include "liveanalysis.h"
 #include "newdialog.h"
+#include "pageexports.h"
 #include "recoverykeeper.h"
-#include "reportdocument.h"
 #include "startup.h"
 #include "tabelement.h"
 #include "titleeditor.h"
@@ -31,10 +29,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QProgressDialog>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
@@ -43,9 +37,6 @@
 #include <QTimer>
 #include <QUndoGroup>
 #include <QUndoStack>
-
-#include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -74,24 +65,6 @@ TabElement *decisionOf(QWidget *page)
     return nullptr;
 }
 
-// Puts a name for a file of the decision in a save dialog: its file's, in
-// that file's folder, when it has one; otherwise its title, made fit for a
-// file name, in the folder the dialog shows anyway.
-void suggestFileFor(QFileDialog &dialog, const TabElement *decision, const QString &suffix)
-{
-    QString name = decision->title();
-    name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\s]+")), QStringLiteral(" "));
-    name = name.trimmed();
-    if (!decision->fileName().isEmpty()) {
-        const QFileInfo file(decision->fileName());
-        dialog.setDirectory(file.absolutePath());
-        name = file.completeBaseName();
-    }
-    if (name.isEmpty())
-        name = MainWindow::tr("decision");
-    dialog.selectFile(name + QLatin1Char('.') + suffix);
-}
-
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -108,6 +81,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_recovery = new RecoveryKeeper(this, [this] { return addDecisionPage(tr("Loading...")); });
     // The Analysis dock must exist before the saved state is restored.
     m_analysis = new LiveAnalysis(this, ui->tabWidget);
+    m_exports = new PageExports(this);
 
     loadSettings();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::writeSettings);
@@ -413,7 +387,7 @@ void MainWindow::makeDecision()
             decision->makeDecision();
         return;
     }
-    QMessageBox::warning(this, tr("Error"), tr("Please create new file first!"));
+    showError(tr("Please create new file first!"));
 }
 
 bool MainWindow::save()
@@ -450,7 +424,7 @@ bool MainWindow::saveDecisionToNewFile(TabElement *decision)
     QFileDialog dialog(this, tr("Save file"), QString(), tr("XML (*.xml)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("xml"));
-    suggestFileFor(dialog, decision, QStringLiteral("xml"));
+    PageExports::suggestFileFor(dialog, decision, QStringLiteral("xml"));
     if (dialog.exec() != QDialog::Accepted || !guard)
         return false;
     const QString fileName = dialog.selectedFiles().value(0);
@@ -515,18 +489,7 @@ bool MainWindow::confirmOverwrite(TabElement *decision, const QString &fileName)
 
 void MainWindow::showError(const QString &text, const QString &reason)
 {
-    QMessageBox box(QMessageBox::Warning, tr("Error"), text, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    // The system's reason, so that a full disk can be told from a missing
-    // permission; shown as a sentence.
-    QString sentence = reason.trimmed();
-    if (!sentence.isEmpty()) {
-        sentence[0] = sentence.at(0).toUpper();
-        if (!sentence.endsWith(QLatin1Char('.')))
-            sentence += QLatin1Char('.');
-    }
-    box.setInformativeText(sentence);
-    box.exec();
+    ErrorMessage::show(this, text, ErrorMessage::sentence(reason));
 }
 
 void MainWindow::open()
@@ -575,15 +538,15 @@ void MainWindow::openFile(QString p_FileName)
     // the original with the part that could be read, or with a decision in
     // place of a file of another kind.
     if (decision->hasLoadError()) {
-        showWarning(tr("The file %1 is damaged or not a decision file (%2). "
-                       "What could be read is shown; save it under a new name.")
-                            .arg(p_FileName, decision->loadError()));
+        showError(tr("The file %1 is damaged or not a decision file (%2). "
+                     "What could be read is shown; save it under a new name.")
+                          .arg(p_FileName, decision->loadError()));
         return;
     }
     if (!decision->foundDecision()) {
-        showWarning(tr("The file %1 is not a decision file. "
-                       "An empty decision is shown; save it under a new name.")
-                            .arg(p_FileName));
+        showError(tr("The file %1 is not a decision file. "
+                     "An empty decision is shown; save it under a new name.")
+                          .arg(p_FileName));
         return;
     }
     decision->setFileName(p_FileName);
@@ -591,14 +554,6 @@ void MainWindow::openFile(QString p_FileName)
     // The copies it was compared with when it was last open.
     if (!Comparison::remembered(p_FileName).isEmpty())
         Comparison::ensure(decision)->restore();
-}
-
-void MainWindow::showWarning(const QString &text)
-{
-    QMessageBox box(QMessageBox::Warning, tr("Error"), text, QMessageBox::Ok, this);
-    // The file's name as it is, even where it looks like markup.
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
 }
 
 bool MainWindow::closeTab(int p_Index)
@@ -739,11 +694,11 @@ void MainWindow::showPageMenu(int index, const QPoint &globalPos)
     if (chosen == copy)
         copyTable(decision);
     else if (chosen == csv)
-        exportCsv(decision);
+        m_exports->exportCsv(decision);
     else if (chosen == pdf)
-        exportPdf(decision);
+        m_exports->exportPdf(decision);
     else if (chosen == print)
-        printReport(decision);
+        m_exports->printReport(decision);
     else if (chosen == analysis)
         showAnalysis(ui->tabWidget->indexOf(page));
     else if (chosen == compare)
@@ -779,12 +734,8 @@ void MainWindow::compareWithCopies(TabElement *decision)
         showAnalysis(pageIndexOf(decision));
         return;
     }
-    QMessageBox box(QMessageBox::Warning, tr("Error"),
-                    tr("These files can not be compared with %1:").arg(decision->title()), QMessageBox::Ok,
-                    this);
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(refused.join(QLatin1Char('\n')));
-    box.exec();
+    ErrorMessage::show(this, tr("These files can not be compared with %1:").arg(decision->title()),
+                       refused.join(QLatin1Char('\n')));
     if (guard && Comparison::ensure(decision)->isComparing())
         showAnalysis(pageIndexOf(decision));
 }
@@ -792,132 +743,6 @@ void MainWindow::compareWithCopies(TabElement *decision)
 void MainWindow::copyTable(TabElement *decision)
 {
     QGuiApplication::clipboard()->setMimeData(ClipboardTable::mimeData(decision->snapshot()));
-}
-
-QString MainWindow::askExportFile(TabElement *decision, const QString &caption, const QStringList &filters,
-                                  const QString &suffix, int *filter)
-{
-    QFileDialog dialog(this, caption);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(filters);
-    if (filter)
-        dialog.selectNameFilter(filters.value(*filter));
-    dialog.setDefaultSuffix(suffix);
-    suggestFileFor(dialog, decision, suffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    if (filter)
-        *filter = std::max(0, int(filters.indexOf(dialog.selectedNameFilter())));
-    return dialog.selectedFiles().constFirst();
-}
-
-bool MainWindow::writeExport(const QString &fileName, const QByteArray &bytes, const QString &error)
-{
-    QString reason = error;
-    if (reason.isEmpty()) {
-        // A pipe whose reader is slow, or stopped reading, is waited for with
-        // the window alive and a way out, never in one blocking write: the
-        // window holds unsaved decisions.
-        std::unique_ptr<QProgressDialog> progress;
-        bool cancelled = false;
-        const auto waiting = [&](qint64 written, qint64 total) {
-            if (!progress) {
-                progress = std::make_unique<QProgressDialog>(this);
-                progress->setObjectName(QStringLiteral("exportProgress"));
-                progress->setWindowModality(Qt::ApplicationModal);
-                progress->setLabelText(tr("Exporting to %1...").arg(fileName));
-                progress->setAutoClose(false);
-                progress->setAutoReset(false);
-                progress->setMinimumDuration(500);
-                progress->setRange(0, 1000);
-            }
-            // Shows the dialog once the wait is long enough to notice. Until
-            // it blocks the window, what the person does waits too, so that
-            // nothing closes the window or begins another export in the
-            // middle of this one.
-            progress->setValue(int(written * 1000 / qMax<qint64>(total, 1)));
-            QCoreApplication::processEvents(progress->isVisible() ? QEventLoop::AllEvents
-                                                                  : QEventLoop::ExcludeUserInputEvents);
-            cancelled = progress->wasCanceled();
-            return !cancelled;
-        };
-        if (ExportFile::write(fileName, bytes, &reason, waiting))
-            return true;
-        // The person who stopped it needs no message about it.
-        if (cancelled)
-            return false;
-    }
-    QMessageBox box(QMessageBox::Warning, tr("Error"), tr("Can not export to file %1").arg(fileName),
-                    QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(reason);
-    box.exec();
-    return false;
-}
-
-bool MainWindow::exportCsv(TabElement *decision)
-{
-    QPointer<TabElement> guard(decision);
-    // Both separators are offered, the one the user's spreadsheets expect
-    // first chosen: the system's locale, not the program's language, decides
-    // how a spreadsheet splits a file opened by double-click.
-    const QVector<QChar> separators = {QLatin1Char(','), QLatin1Char(';')};
-    int separator = separators.indexOf(CsvWriter::separatorFor(QLocale::system()));
-    const QString fileName = askExportFile(decision, tr("Export CSV"),
-                                           {tr("CSV (comma) (*.csv)"), tr("CSV (semicolon) (*.csv)")},
-                                           QStringLiteral("csv"), &separator);
-    if (fileName.isEmpty() || !guard)
-        return false;
-    return writeExport(fileName, CsvWriter::toCsv(decision->snapshot(), separators.value(separator)));
-}
-
-ReportDocument MainWindow::reportOf(TabElement *decision) const
-{
-    const DecisionSnapshot snapshot = decision->snapshot();
-    ReportDocument report(snapshot);
-    // While the page is compared, with the group's figures as they are now.
-    const Comparison *comparison = Comparison::of(decision);
-    if (comparison && comparison->isComparing()) {
-        const std::optional<GroupRunner::Result> group =
-                GroupRunner::run(comparison->members(snapshot), nullptr);
-        if (group && group->comparison)
-            report.setGroup(*group->comparison);
-    }
-    return report;
-}
-
-bool MainWindow::exportPdf(TabElement *decision)
-{
-    QPointer<TabElement> guard(decision);
-    const QString fileName = askExportFile(decision, tr("Export PDF report"), {tr("PDF files (*.pdf)")},
-                                           QStringLiteral("pdf"));
-    if (fileName.isEmpty() || !guard)
-        return false;
-    const QByteArray pdf =
-            reportOf(decision).toPdf(ReportDocument::pageLayout().pageSize());
-    return writeExport(fileName, pdf, pdf.isEmpty() ? tr("The report could not be laid out.") : QString());
-}
-
-bool MainWindow::printReport(TabElement *decision)
-{
-    QPointer<TabElement> guard(decision);
-    QPrinter printer(QPrinter::HighResolution);
-    // The exported report's page and margins, not the printer's narrow
-    // default margins.
-    printer.setPageLayout(ReportDocument::pageLayout());
-    printer.setDocName(decision->title());
-    QPrintDialog dialog(&printer, this);
-    dialog.setObjectName(QStringLiteral("printDialog"));
-    if (dialog.exec() != QDialog::Accepted || !guard)
-        return false;
-    if (reportOf(decision).print(&printer) && printer.printerState() != QPrinter::Error)
-        return true;
-    QMessageBox box(QMessageBox::Warning, tr("Error"), tr("Can not print %1").arg(decision->title()),
-                    QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(tr("The printer reported an error."));
-    box.exec();
-    return false;
 }
 
 void MainWindow::showAnalysis(int index)

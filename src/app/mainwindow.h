@@ -1,12 +1,11 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
-#include "reportdocument.h"
-
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
 
+class PageExports;
 class RecoveryKeeper;
 class LiveAnalysis;
 class TabElement;
@@ -62,9 +61,9 @@ private:
     int pageIndexOf(const TabElement *decision) const;
     void setPageLabel(int index, const QString &caption, const QString &title);
     bool confirmOverwrite(TabElement *decision, const QString &fileName);
-    void showError(const QString &text, const QString &reason);
-    // A warning titled "Error" whose text shows as written.
-    void showWarning(const QString &text);
+    // A failure told over the window, with the system's reason, if any, as
+    // a sentence beneath.
+    void showError(const QString &text, const QString &reason = QString());
     void updateTabIndexes();
     void returnToPage(QWidget *page);
     bool saveDecision(TabElement *decision);
@@ -86,25 +85,16 @@ private:
     void watchPageMenu(QWidget *page, TabElement *decision);
     void showPageMenu(int index, const QPoint &globalPos);
     void copyTable(TabElement *decision);
-    bool exportCsv(TabElement *decision);
-    // The report of the PDF export and the print, with the group's figures
-    // while the page is compared with other people's copies.
-    ReportDocument reportOf(TabElement *decision) const;
-    bool exportPdf(TabElement *decision);
-    bool printReport(TabElement *decision);
     void showAnalysis(int index);
     // Asks for other people's copies of the decision and compares with them.
     void compareWithCopies(TabElement *decision);
-    // filter: in, the name filter chosen first; out, the one the user chose.
-    QString askExportFile(TabElement *decision, const QString &caption, const QStringList &filters,
-                          const QString &suffix, int *filter = nullptr);
-    bool writeExport(const QString &fileName, const QByteArray &bytes, const QString &error = QString());
 
     Ui::MainWindow *ui;
     // The undo histories of all pages; the current page's is the active one.
     QUndoGroup *m_undoGroup = nullptr;
     RecoveryKeeper *m_recovery = nullptr;
     LiveAnalysis *m_analysis = nullptr;
+    PageExports *m_exports = nullptr;
     TitleEditor *m_pageTitleEditor = nullptr;
     QPointer<QWidget> m_renamedPage;
     QLabel *m_emptyHint = nullptr;

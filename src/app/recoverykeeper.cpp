@@ -1,5 +1,6 @@
 #include "recoverykeeper.h"
 
+#include "errormessage.h"
 #include "tabelement.h"
 
 #include <QApplication>
@@ -265,7 +266,7 @@ void RecoveryKeeper::offerRecovery()
         for (auto it = namesByFolder.cbegin(); it != namesByFolder.cend(); ++it)
             text += QStringLiteral("\n\n") + tr("In %1:").arg(it.key()) + QLatin1Char('\n') +
                     it.value().join(QLatin1Char('\n'));
-        QMessageBox::warning(m_window, tr("Error"), text);
+        ErrorMessage::show(m_window, text);
     }
 }
 

@@ -822,10 +822,14 @@ QPageSize ReportDocument::pageSize(const QLocale &locale)
     }
 }
 
+QPageSize ReportDocument::paperSize()
+{
+    return pageSize(paperLocale());
+}
+
 QPageLayout ReportDocument::pageLayout()
 {
-    return QPageLayout(pageSize(paperLocale()), QPageLayout::Portrait, pageMargins(),
-                       QPageLayout::Millimeter);
+    return QPageLayout(paperSize(), QPageLayout::Portrait, pageMargins(), QPageLayout::Millimeter);
 }
 
 QLocale ReportDocument::paperLocale()

@@ -51,8 +51,11 @@ public:
     // The locale whose paper applies: the environment's paper setting where
     // there is one, otherwise the system's locale.
     static QLocale paperLocale();
-    // The report's page, exported or printed alike: the paper of
-    // paperLocale(), upright, with the report's margins.
+    // The paper the report is exported and printed on: that of
+    // paperLocale().
+    static QPageSize paperSize();
+    // The report's page, exported or printed alike: paperSize(), upright,
+    // with the report's margins.
     static QPageLayout pageLayout();
     static QMarginsF pageMargins() { return QMarginsF(15, 15, 15, 15); } // millimetres
 

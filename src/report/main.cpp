@@ -254,7 +254,7 @@ int main(int argc, char *argv[])
         if (format == QLatin1String("html")) {
             bytes = report.toHtml().toUtf8();
         } else {
-            bytes = report.toPdf(ReportDocument::pageSize(ReportDocument::paperLocale()));
+            bytes = report.toPdf(ReportDocument::paperSize());
             if (bytes.isEmpty())
                 return fail(ReportTool::tr("Can not lay out the report of %1.").arg(path));
         }

@@ -547,13 +547,29 @@ void TestMainWindow::makeDecisionWithoutPage()
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
+    // The box looks exactly like the toolkit's own warning of that text,
+    // which the window's error boxes stand in for.
+    QList<QImage> looks;
+    const auto grabAndClose = [&looks](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        looks << box->grab().toImage();
+        QCOMPARE(box->buttons().size(), 1);
+        QCOMPARE(box->standardButton(box->buttons().constFirst()), QMessageBox::Ok);
+        box->button(QMessageBox::Ok)->click();
+    };
     ModalScript script;
-    script.press(QMessageBox::Ok);
+    script.then(grabAndClose).then(grabAndClose);
     QTest::keyClick(&window, Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(!script.finished());
+    QMessageBox::warning(&window, QStringLiteral("Error"), QStringLiteral("Please create new file first!"));
     QVERIFY(script.finished());
-    QCOMPARE(script.titles(), QStringList {QStringLiteral("Error")});
-    QCOMPARE(script.texts(), QStringList {QStringLiteral("Please create new file first!")});
-    QCOMPARE(script.icons(), QList<QMessageBox::Icon> {QMessageBox::Warning});
+    QCOMPARE(script.titles().constFirst(), QStringLiteral("Error"));
+    QCOMPARE(script.texts().constFirst(), QStringLiteral("Please create new file first!"));
+    QCOMPARE(script.icons().constFirst(), QMessageBox::Warning);
+    QCOMPARE(looks.size(), 2);
+    QVERIFY(!looks.constFirst().isNull());
+    QCOMPARE(looks.constFirst(), looks.constLast());
 }
 
 void TestMainWindow::makeDecisionUsesTheCurrentPage()

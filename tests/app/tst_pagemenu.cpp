@@ -590,9 +590,9 @@ void TestPageMenu::printsTheReport()
         QCOMPARE(script.answered(), 1);
     }
     const QString exported = m_dir.filePath(QStringLiteral("exported.pdf"));
-    QVERIFY(writeBytes(exported,
-                       ReportDocument(window.currentDecision()->snapshot())
-                               .toPdf(ReportDocument::pageSize(ReportDocument::paperLocale()))));
+    QVERIFY(writeBytes(
+            exported,
+            ReportDocument(window.currentDecision()->snapshot()).toPdf(ReportDocument::paperSize())));
     const QString text = withoutDate(pdfText(printed));
     QVERIFY(text.contains(QStringLiteral("Lisbon")));
     QCOMPARE(text, withoutDate(pdfText(exported)));

@@ -717,7 +717,9 @@ void TestExport::pageSizeFollowsTheLocale()
     qputenv("LANG", "de_DE.UTF-8");
     qputenv("LC_PAPER", (locale + QStringLiteral(".UTF-8")).toLatin1());
     qunsetenv("LC_ALL");
-    QCOMPARE(int(ReportDocument::pageSize(ReportDocument::paperLocale()).id()), size);
+    QCOMPARE(int(ReportDocument::paperSize().id()), size);
+    // The export and the print take the same paper.
+    QCOMPARE(int(ReportDocument::pageLayout().pageSize().id()), size);
     qunsetenv("LC_PAPER");
 }
 

@@ -755,13 +755,24 @@ void TestRecovery::damagedCopyIsReportedAndSetAside()
     QVERIFY(writeBytes(bad, "<?xml version=\"1.0\"?>\n<DECISION TITLE=\"Bad\">\n    <CRI"));
 
     MainWindow window;
+    // The box looks exactly like the toolkit's own warning of its text.
+    QList<QImage> looks;
+    const auto grabAndClose = [&looks](QWidget *modal) {
+        looks << modal->grab().toImage();
+        qobject_cast<QMessageBox *>(modal)->button(QMessageBox::Ok)->click();
+    };
     ModalScript script;
-    script.press(QMessageBox::Yes).press(QMessageBox::Ok);
+    script.press(QMessageBox::Yes).then(grabAndClose);
     window.show();
     QTRY_VERIFY(script.finished());
     QCOMPARE(script.texts().at(0), question(1));
     QCOMPARE(script.titles().at(1), QStringLiteral("Error"));
     QCOMPARE(script.icons().at(1), QMessageBox::Warning);
+    script.then(grabAndClose);
+    QMessageBox::warning(&window, QStringLiteral("Error"), script.texts().at(1));
+    QVERIFY(script.finished());
+    QCOMPARE(looks.size(), 2);
+    QCOMPARE(looks.constFirst(), looks.constLast());
     QCOMPARE(tabsOf(window)->count(), 1);
     QCOMPARE(window.decisionAt(0)->title(), QStringLiteral("Good"));
 
