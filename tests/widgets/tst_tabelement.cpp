@@ -341,7 +341,7 @@ void TestTabElement::loadingFinishedAndSaved()
     tab.fromXML(xml);
     QCOMPARE(tab.hasLoadError(), loadError);
     QCOMPARE(finished.count(), 1);
-    QCOMPARE(seen, QStringList{QStringLiteral("Trip loading=0 changed=0 steps=0")});
+    QCOMPARE(seen, QStringList {QStringLiteral("Trip loading=0 changed=0 steps=0")});
     QStringList sent;
     for (const QList<QVariant> &caption : qAsConst(titles)) {
         sent << caption.at(0).toString();
@@ -349,7 +349,7 @@ void TestTabElement::loadingFinishedAndSaved()
     }
     // Reading sends the title read once, at its end; clearing the changed
     // flag then sends nothing more.
-    QCOMPARE(sent, QStringList{QStringLiteral("Trip")});
+    QCOMPARE(sent, QStringList {QStringLiteral("Trip")});
 
     // Edits, renames and a text taken for saving change the caption only.
     titles.clear();
@@ -361,7 +361,8 @@ void TestTabElement::loadingFinishedAndSaved()
     sent.clear();
     for (const QList<QVariant> &caption : qAsConst(titles))
         sent << caption.at(0).toString();
-    QCOMPARE(sent, (QStringList{QStringLiteral("Trip*"), QStringLiteral("Journey*"), QStringLiteral("Journey")}));
+    QCOMPARE(sent,
+             (QStringList {QStringLiteral("Trip*"), QStringLiteral("Journey*"), QStringLiteral("Journey")}));
     QCOMPARE(finished.count(), 1);
     QCOMPARE(saved.count(), 0);
 
