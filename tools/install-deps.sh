@@ -19,7 +19,7 @@ packages=(
     fonts-dejavu-core fonts-wqy-zenhei
     python3 poppler-utils
     xvfb xauth
-    clang-14 libclang-rt-14-dev
+    clang-14 libclang-rt-14-dev clang-format-14
     desktop-file-utils appstream dpkg-dev file
 )
 for major in "${majors[@]}"; do

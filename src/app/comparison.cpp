@@ -45,6 +45,7 @@ Comparison::Comparison(TabElement *decision)
     m_settle->setSingleShot(true);
     m_settle->setInterval(SettleMs);
     connect(m_settle, &QTimer::timeout, this, &Comparison::checkFiles);
+    connect(decision, &TabElement::saved, this, &Comparison::pageSaved);
 }
 
 Comparison *Comparison::of(const TabElement *decision)

@@ -53,7 +53,8 @@ public:
     // those missing or refused now are kept and named, not asked about.
     void restore();
     void stop();
-    // After the page was saved, maybe under a new name.
+    // After the page was saved, maybe under a new name: called on the
+    // decision's saved().
     void pageSaved();
     // Remembers the copies under the page's file, as it is named now.
     void remember() const;

@@ -102,8 +102,9 @@ void LiveAnalysis::follow()
             return self ? self->toolTip(decision, target, criterion, option) : QString();
         });
         m_connections << connect(m_decision, &TabElement::contentChanged, this, &LiveAnalysis::schedule);
-        // The end of reading a file is announced by its title only.
-        m_connections << connect(m_decision, &TabElement::titleLoaded, this, &LiveAnalysis::schedule);
+        // Changes made while a file is read are not analysed; the end of
+        // reading is.
+        m_connections << connect(m_decision, &TabElement::loadingFinished, this, &LiveAnalysis::schedule);
         m_connections << connect(m_comparison, &Comparison::changed, this, &LiveAnalysis::schedule);
     }
     m_valid = false;

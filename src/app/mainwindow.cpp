@@ -458,11 +458,9 @@ bool MainWindow::saveDecisionToFile(TabElement *decision, const QString &fileNam
         showError(tr("Can not save to file %1").arg(fileName), error);
         return false;
     }
-    decision->setFileName(fileName);
-    decision->setFileStamp(stamp);
-    m_recovery->decisionSaved(decision);
-    if (Comparison *comparison = Comparison::of(decision))
-        comparison->pageSaved();
+    // The recovery copy and the group comparison follow the decision's
+    // saved() signal.
+    decision->markSaved(fileName, stamp);
     return true;
 }
 

@@ -123,6 +123,7 @@ void RecoveryKeeper::watch(TabElement *decision)
         if (it != m_entries.constEnd() && it->hasCopy && !decision->isChanged())
             schedule(decision);
     });
+    connect(decision, &TabElement::saved, this, [this, decision] { decisionSaved(decision); });
     connect(decision, &QObject::destroyed, this, &RecoveryKeeper::forget);
 }
 

@@ -35,9 +35,10 @@ public:
     // The window goes normally: so do its copies.
     ~RecoveryKeeper() override;
 
-    // The decision of a new page: its changes are copied from now on.
+    // The decision of a new page: its changes are copied from now on, and
+    // its copy goes when it is saved.
     void watch(TabElement *decision);
-    // The decision was saved: its copy goes at once.
+    // The decision was saved: its copy goes at once. Called on its saved().
     void decisionSaved(TabElement *decision);
     // The decision's page is closed before the decision was restored in
     // full, so nobody was asked about it: its copy stays for the next start

@@ -6,6 +6,17 @@
 #include <QStyle>
 #include <QTextOption>
 
+const QString &PlainTextDelegate::fontKey(const QFont &font) const
+{
+    // Building the key formats every attribute of the font; comparing two
+    // fonts compares a few fields.
+    if (m_fontKey.isEmpty() || font != m_keyFont) {
+        m_keyFont = font;
+        m_fontKey = font.key();
+    }
+    return m_fontKey;
+}
+
 void PlainTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyleOptionViewItem item = option;
@@ -37,19 +48,31 @@ void PlainTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     // A list repaints the same texts after every edit: each text's width and
     // its laid-out glyphs are kept, so that painting it again shapes nothing.
     const QFontMetrics metrics(item.font);
-    const QString fontKey = item.font.key();
-    const QString advanceKey = text + QChar(0) + fontKey;
+    const QString &font = fontKey(item.font);
+    const QString advanceKey = text + QChar(0) + font;
     auto advance = m_advances.constFind(advanceKey);
     if (advance == m_advances.constEnd()) {
         if (m_advances.size() > 4096)
             m_advances.clear();
         advance = m_advances.insert(advanceKey, metrics.horizontalAdvance(text));
     }
-    const QString shown = *advance > textRect.width()
-            ? metrics.elidedText(text, item.textElideMode, textRect.width())
-            : text;
+    QString shown = text;
+    if (*advance > textRect.width()) {
+        // Shortening lays the whole text out again; a list too narrow for
+        // its texts would do that for each of them on every paint.
+        const QString elidedKey = advanceKey + QChar(0) + QString::number(textRect.width()) + QChar(0) +
+                QString::number(int(item.textElideMode));
+        auto elided = m_elided.constFind(elidedKey);
+        if (elided == m_elided.constEnd()) {
+            if (m_elided.size() > 4096)
+                m_elided.clear();
+            elided = m_elided.insert(elidedKey,
+                                     metrics.elidedText(text, item.textElideMode, textRect.width()));
+        }
+        shown = *elided;
+    }
     const Qt::Alignment alignment = QStyle::visualAlignment(item.direction, item.displayAlignment);
-    const QString key = shown + QChar(0) + fontKey + QChar(item.direction == Qt::RightToLeft ? 'r' : 'l');
+    const QString key = shown + QChar(0) + font + QChar(item.direction == Qt::RightToLeft ? 'r' : 'l');
     auto found = m_texts.find(key);
     if (found == m_texts.end()) {
         if (m_texts.size() > 4096)
@@ -90,7 +113,7 @@ QSize PlainTextDelegate::sizeHint(const QStyleOptionViewItem &option, const QMod
     initStyleOption(&item, index);
     // The size the style gives, kept for each text: lists fitted to their
     // texts after every edit measure the same texts again and again.
-    const QString key = item.text + QChar(0) + item.font.key();
+    const QString key = item.text + QChar(0) + fontKey(item.font);
     auto found = m_sizes.constFind(key);
     if (found != m_sizes.constEnd())
         return *found;

@@ -1,6 +1,7 @@
 #ifndef PLAINTEXTDELEGATE_H
 #define PLAINTEXTDELEGATE_H
 
+#include <QFont>
 #include <QHash>
 #include <QStaticText>
 #include <QStyledItemDelegate>
@@ -21,9 +22,16 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
+    // The font's key, the part of every cache key that names the font; a
+    // list paints all its cells in one font, so the last one is kept.
+    const QString &fontKey(const QFont &font) const;
+
+    mutable QFont m_keyFont;
+    mutable QString m_fontKey;
     mutable QHash<QString, QSize> m_sizes;
     mutable QHash<QString, QStaticText> m_texts;
     mutable QHash<QString, int> m_advances;
+    mutable QHash<QString, QString> m_elided;
 };
 
 #endif // PLAINTEXTDELEGATE_H

@@ -244,6 +244,13 @@ void TabElement::setFileName(QString value)
     m_fileName = value;
 }
 
+void TabElement::markSaved(const QString &fileName, const DecisionFile::Stamp &stamp)
+{
+    m_fileName = fileName;
+    m_fileStamp = stamp;
+    emit saved();
+}
+
 void TabElement::setTabIndex(int value)
 {
     m_tabIndex = value;
@@ -1185,4 +1192,5 @@ void TabElement::readDecision(DecisionReader &reader)
     setChanged(false);
     // Reading is no step to undo: the history starts here.
     m_undoStack->clear();
+    emit loadingFinished();
 }

@@ -52,6 +52,10 @@ public:
     // it; invalid when it never did.
     DecisionFile::Stamp fileStamp() const { return m_fileStamp; }
     void setFileStamp(const DecisionFile::Stamp &stamp) { m_fileStamp = stamp; }
+    // The text that toXML() gave is now stored in fileName: keeps the name
+    // and what the file is now, and emits saved(). Called only once the
+    // file is written; a save that failed calls nothing.
+    void markSaved(const QString &fileName, const DecisionFile::Stamp &stamp);
 
     // The decision as XML text. Clears the changed flag when the text could
     // be written; ok (if given) tells whether it could, and reason (if given)
@@ -132,7 +136,19 @@ public:
     void buildAllCells();
 
 signals:
+    // The caption for the decision's page: the title, with "*" while there
+    // are unsaved changes. Emitted when the caption differs from the last
+    // one sent, and once more at the end of every fromXML(); so it also
+    // comes when reading ends and when a save clears the changed flag, but
+    // a listener that means either of those listens to the signals below.
     void titleLoaded(QString p_Caption, int p_Index);
+    // fromXML() or readDecision() has finished (or was stopped) and the
+    // decision holds what was read: the title, the table, the changed flag
+    // cleared and an empty history. Not emitted when the decision was
+    // deleted while it was read.
+    void loadingFinished();
+    // The decision's text is stored in fileName(); see markSaved().
+    void saved();
     // Emitted on every edit of the content (each time the decision is
     // marked changed), possibly many times for one user action.
     void contentChanged();

@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStorageInfo>
 #include <QTabBar>
 #include <QTabWidget>
@@ -582,6 +583,8 @@ void TestFileOps::saveAndSaveAs()
     TabElement *decision = addDecision(window, QStringLiteral("Budget"));
     addCriterion(decision);
     QCOMPARE(labelsOf(window), QStringList{QStringLiteral("Budget*")});
+    // Only a file written announces a save.
+    QSignalSpy saved(decision, &TabElement::saved);
 
     {
         // Never saved: "Save" asks for the file.
@@ -594,6 +597,7 @@ void TestFileOps::saveAndSaveAs()
         QCOMPARE(labelsOf(window), QStringList{QStringLiteral("Budget")});
         QVERIFY(!decision->isChanged());
         QVERIFY(readBytes(first).contains("TITLE=\"Criateria 1\""));
+        QCOMPARE(saved.count(), 1);
     }
     {
         // With a file name: straight to that file.
@@ -604,6 +608,7 @@ void TestFileOps::saveAndSaveAs()
         QCOMPARE(unexpected.answered(), 0);
         QCOMPARE(labelsOf(window), QStringList{QStringLiteral("Budget")});
         QVERIFY(readBytes(first).contains("TITLE=\"Criateria 2\""));
+        QCOMPARE(saved.count(), 2);
     }
     const QByteArray firstBytes = readBytes(first);
     addCriterion(decision);
@@ -618,6 +623,7 @@ void TestFileOps::saveAndSaveAs()
         QCOMPARE(labelsOf(window), QStringList{QStringLiteral("Budget*")});
         QCOMPARE(readBytes(first), firstBytes);
         QVERIFY(!QFileInfo::exists(second));
+        QCOMPARE(saved.count(), 2);
     }
     {
         ModalScript script;
@@ -629,6 +635,7 @@ void TestFileOps::saveAndSaveAs()
         QCOMPARE(labelsOf(window), QStringList{QStringLiteral("Budget")});
         QCOMPARE(readBytes(first), firstBytes);
         QVERIFY(readBytes(second).contains("TITLE=\"Criateria 3\""));
+        QCOMPARE(saved.count(), 3);
     }
 }
 
@@ -747,9 +754,11 @@ void TestFileOps::saveFails()
     // Not a byte more than the few that the buffer would let through.
     if (fault == QLatin1String("size limit") && !sizeLimit.apply(16))
         QSKIP("this system has no file-size limit");
+    QSignalSpy saved(decision, &TabElement::saved);
     result = callBool(window, throughDialog ? "saveToNewFile" : "save");
 
     QVERIFY(!result);
+    QCOMPARE(saved.count(), 0);
     QCOMPARE(script.titles(), expectedTitles);
     QCOMPARE(script.icons().last(), QMessageBox::Warning);
     QCOMPARE(script.texts().last(), QStringLiteral("Can not save to file %1").arg(target));

@@ -670,12 +670,19 @@ void TestLiveAnalysis::listTextPaintsAsTheStyleDoes_data()
     QTest::addColumn<bool>("focus");
     QTest::addColumn<bool>("rightToLeft");
     QTest::addColumn<bool>("dark");
-    QTest::newRow("plain") << 420 << false << false << false << false;
-    QTest::newRow("bold") << 420 << true << false << false << false;
-    QTest::newRow("too narrow, elided") << 150 << false << false << false << false;
-    QTest::newRow("current item with focus") << 420 << false << true << false << false;
-    QTest::newRow("right to left") << 420 << false << false << true << false;
-    QTest::newRow("dark palette, focus") << 300 << true << true << false << true;
+    // Painted first at this width and weight, so that what the delegate kept
+    // from then must not show now (width 0: painted once).
+    QTest::addColumn<int>("widthBefore");
+    QTest::addColumn<bool>("boldBefore");
+    QTest::newRow("plain") << 420 << false << false << false << false << 0 << false;
+    QTest::newRow("bold") << 420 << true << false << false << false << 0 << false;
+    QTest::newRow("too narrow, elided") << 150 << false << false << false << false << 0 << false;
+    QTest::newRow("current item with focus") << 420 << false << true << false << false << 0 << false;
+    QTest::newRow("right to left") << 420 << false << false << true << false << 0 << false;
+    QTest::newRow("dark palette, focus") << 300 << true << true << false << true << 0 << false;
+    QTest::newRow("bold, then plain and narrower") << 150 << false << false << false << false << 420 << true;
+    QTest::newRow("elided, then narrower") << 130 << true << false << false << false << 170 << true;
+    QTest::newRow("elided, then wider") << 170 << false << false << false << false << 130 << false;
 }
 
 void TestLiveAnalysis::listTextPaintsAsTheStyleDoes()
@@ -685,6 +692,8 @@ void TestLiveAnalysis::listTextPaintsAsTheStyleDoes()
     QFETCH(bool, focus);
     QFETCH(bool, rightToLeft);
     QFETCH(bool, dark);
+    QFETCH(int, widthBefore);
+    QFETCH(bool, boldBefore);
 
     bool focused = false;
     const auto picture = [&](bool ours) {
@@ -713,6 +722,22 @@ void TestLiveAnalysis::listTextPaintsAsTheStyleDoes()
                 item->setFont(0, font);
                 item->setFont(1, font);
             }
+        }
+        const auto setBold = [&list](bool on) {
+            for (int i = 0; i < list.topLevelItemCount(); ++i) {
+                QTreeWidgetItem *item = list.topLevelItem(i);
+                QFont font = item->font(0);
+                font.setBold(on);
+                item->setFont(0, font);
+                item->setFont(1, font);
+            }
+        };
+        if (widthBefore > 0) {
+            setBold(boldBefore);
+            list.resize(widthBefore, 160);
+            list.setColumnWidth(0, widthBefore - 80);
+            list.grab();
+            setBold(bold);
         }
         list.resize(width, 160);
         list.setColumnWidth(0, width - 80);

@@ -153,6 +153,8 @@ private slots:
     void removalsKeepTheGridWhole();
     void emptyGridLineTakesNoRoom();
     void captionFollowsChanges();
+    void loadingFinishedAndSaved_data();
+    void loadingFinishedAndSaved();
     void removalWithoutCellsMarksChanged();
     void wheelTakesSliderOnlyWithFocus_data();
     void wheelTakesSliderOnlyWithFocus();
@@ -301,6 +303,90 @@ void TestTabElement::captionFollowsChanges()
 
     tab.criteria().at(0)->setDescription(QStringLiteral("cheap"));
     QCOMPARE(captions.constLast().at(0).toString(), QStringLiteral("Trip*"));
+}
+
+void TestTabElement::loadingFinishedAndSaved_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<bool>("loadError");
+
+    const QString good = QStringLiteral("<DECISION TITLE=\"Trip\"><CRITERIA TITLE=\"Cost\" VALUE=\"3\"/>"
+                                        "<OPTION TITLE=\"Rail\" VALUES=\"2\"/></DECISION>");
+    QTest::newRow("good file") << good << false;
+    QTest::newRow("damaged file") << good.left(good.size() - 11) << true;
+    QTest::newRow("title only") << QStringLiteral("<DECISION TITLE=\"Trip\"/>") << false;
+}
+
+void TestTabElement::loadingFinishedAndSaved()
+{
+    QFETCH(QString, xml);
+    QFETCH(bool, loadError);
+
+    TabElement tab;
+    tab.setTitle(QStringLiteral("Loading..."));
+    tab.setTabIndex(2);
+    QSignalSpy titles(&tab, &TabElement::titleLoaded);
+    QSignalSpy finished(&tab, &TabElement::loadingFinished);
+    QSignalSpy saved(&tab, &TabElement::saved);
+    // A listener of the end of reading finds the decision complete.
+    QStringList seen;
+    connect(&tab, &TabElement::loadingFinished, &tab, [&tab, &seen] {
+        seen << QStringLiteral("%1 loading=%2 changed=%3 steps=%4")
+                        .arg(tab.title())
+                        .arg(tab.isLoading())
+                        .arg(tab.isChanged())
+                        .arg(tab.undoStack()->count());
+    });
+
+    tab.fromXML(xml);
+    QCOMPARE(tab.hasLoadError(), loadError);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(seen, QStringList {QStringLiteral("Trip loading=0 changed=0 steps=0")});
+    QStringList sent;
+    for (const QList<QVariant> &caption : qAsConst(titles)) {
+        sent << caption.at(0).toString();
+        QCOMPARE(caption.at(1).toInt(), 2);
+    }
+    // Reading sends the title read once, at its end; clearing the changed
+    // flag then sends nothing more.
+    QCOMPARE(sent, QStringList {QStringLiteral("Trip")});
+
+    // Edits, renames and a text taken for saving change the caption only.
+    titles.clear();
+    click(&tab, "add_crit_button");
+    tab.rename(QStringLiteral("Journey"));
+    bool ok = false;
+    const QString text = tab.toXML(&ok);
+    QVERIFY(ok);
+    sent.clear();
+    for (const QList<QVariant> &caption : qAsConst(titles))
+        sent << caption.at(0).toString();
+    QCOMPARE(sent,
+             (QStringList {QStringLiteral("Trip*"), QStringLiteral("Journey*"), QStringLiteral("Journey")}));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(saved.count(), 0);
+
+    // Stored: the name and the stamp are kept, and saved() follows once,
+    // with no caption of its own.
+    titles.clear();
+    DecisionFile::Stamp stamp;
+    stamp.path = QStringLiteral("/saved/here.xml");
+    stamp.size = 12;
+    tab.markSaved(QStringLiteral("/saved/here.xml"), stamp);
+    QCOMPARE(saved.count(), 1);
+    QCOMPARE(tab.fileName(), QStringLiteral("/saved/here.xml"));
+    QVERIFY(tab.fileStamp() == stamp);
+    QCOMPARE(titles.count(), 0);
+    QCOMPARE(finished.count(), 1);
+
+    // Reading the saved text into a page of its own ends once more.
+    TabElement again;
+    QSignalSpy againFinished(&again, &TabElement::loadingFinished);
+    QSignalSpy againSaved(&again, &TabElement::saved);
+    again.fromXML(text);
+    QCOMPARE(againFinished.count(), 1);
+    QCOMPARE(againSaved.count(), 0);
+    QCOMPARE(again.title(), QStringLiteral("Journey"));
 }
 
 void TestTabElement::removalWithoutCellsMarksChanged()
