@@ -1,5 +1,5 @@
+#include "compactdecision.h"
 #include "decisionanalysis.h"
-#include "decisiontext.h"
 
 #include <QRandomGenerator>
 #include <QTest>

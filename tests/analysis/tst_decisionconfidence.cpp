@@ -1,7 +1,7 @@
 #include "analysisreport.h"
+#include "compactdecision.h"
 #include "confidencerunner.h"
 #include "decisionconfidence.h"
-#include "decisiontext.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>

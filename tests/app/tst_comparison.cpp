@@ -4,6 +4,7 @@
 #include "headelement.h"
 #include "liveanalysis.h"
 #include "mainwindow.h"
+#include "modalscript.h"
 #include "ratingelement.h"
 #include "startup.h"
 #include "tabelement.h"

@@ -3,6 +3,7 @@
 #include "decisiontext.h"
 #include "headelement.h"
 #include "mainwindow.h"
+#include "modalscript.h"
 #include "ratingelement.h"
 #include "recoverycopy.h"
 #include "startup.h"

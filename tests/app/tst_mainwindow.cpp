@@ -1,6 +1,7 @@
 #include "aboutdialog.h"
 #include "criteriaelement.h"
 #include "mainwindow.h"
+#include "modalscript.h"
 #include "newdialog.h"
 #include "startup.h"
 #include "tabelement.h"

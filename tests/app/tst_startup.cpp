@@ -37,6 +37,8 @@ private slots:
     void windowLooksTheSame();
     void imagePluginsAtFirstPaint_data();
     void imagePluginsAtFirstPaint();
+    void versionText_data();
+    void versionText();
 };
 
 namespace {
@@ -232,6 +234,29 @@ void tst_Startup::imagePluginsAtFirstPaint()
             QDir(plugins + QStringLiteral("/imageformats")).entryList({QStringLiteral("*.so")}, QDir::Files);
     QVERIFY2(loaded.size() > 1 || installed.size() == 1,
              qPrintable(QStringLiteral("installed: %1").arg(installed.join(QLatin1Char(' ')))));
+}
+
+void tst_Startup::versionText_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("palvenor executable") << QStringLiteral(PALVENOR_EXECUTABLE) << QStringLiteral("1.0.0.0");
+    QTest::newRow("large parts in full decimal")
+            << QStringLiteral(PALVENOR_VERSION_FIXTURE) << QStringLiteral("10.20.300.4000");
+    QTest::newRow("executable without version")
+            << QCoreApplication::applicationFilePath() << QStringLiteral("1.0.0.0");
+    QTest::newRow("missing file") << QDir::temp().filePath(QStringLiteral("palvenor-no-such-file"))
+                                  << QStringLiteral("1.0.0.0");
+}
+
+// The version start-up gives the application: the one stamped into the
+// executable, every part in full; 1.0.0.0 when there is none.
+void tst_Startup::versionText()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, text);
+    QCOMPARE(::versionText(path), text);
 }
 
 int main(int argc, char *argv[])

@@ -4,6 +4,7 @@
 #include "dialogfit.h"
 #include "headelement.h"
 #include "mainwindow.h"
+#include "modalscript.h"
 #include "newdialog.h"
 #include "programrun.h"
 #include "qtcompat.h"

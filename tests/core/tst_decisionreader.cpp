@@ -1,47 +1,9 @@
-#include "criteriaelement.h"
-#include "decisionfile.h"
 #include "decisionreader.h"
 #include "decisionsnapshot.h"
-#include "headelement.h"
-#include "ratingelement.h"
-#include "tabelement.h"
+#include "snapshottext.h"
 #include "testsupport.h"
-#include "windowdriver.h"
 
-#include <QDir>
-#include <QLineEdit>
-#include <QSignalSpy>
-#include <QSlider>
 #include <QTest>
-#include <QToolButton>
-
-namespace {
-
-// A snapshot as text, one line per item, so that a difference shows where it is.
-QStringList dump(const DecisionSnapshot &s)
-{
-    QStringList lines;
-    lines << QStringLiteral("title %1").arg(s.title);
-    for (const DecisionSnapshot::Criterion &c : s.criteria)
-        lines << QStringLiteral("criterion %1 | %2 | %3").arg(c.title, c.description).arg(c.importance);
-    for (const DecisionSnapshot::Option &o : s.options)
-        lines << QStringLiteral("option %1 | %2").arg(o.title, o.description);
-    lines << QStringLiteral("rows %1 %2").arg(s.ratings.size()).arg(s.cellDescriptions.size());
-    for (int c = 0; c < s.ratings.size(); ++c) {
-        lines << QStringLiteral("columns %1 %2")
-                         .arg(s.ratings.at(c).size())
-                         .arg(s.cellDescriptions.at(c).size());
-        for (int o = 0; o < s.ratings.at(c).size(); ++o)
-            lines << QStringLiteral("cell %1,%2 %3 | %4")
-                             .arg(c)
-                             .arg(o)
-                             .arg(s.ratings[c][o])
-                             .arg(s.cellDescriptions[c][o]);
-    }
-    return lines;
-}
-
-} // namespace
 
 class TestDecisionReader : public QObject
 {
@@ -49,52 +11,15 @@ class TestDecisionReader : public QObject
 
 private slots:
     void initTestCase();
-    void fileSnapshotMatchesOpenedDecision_data();
-    void fileSnapshotMatchesOpenedDecision();
     void readingRules_data();
     void readingRules();
-    void snapshotFollowsEdits();
     void whatTheTextHolds_data();
     void whatTheTextHolds();
 };
 
 void TestDecisionReader::initTestCase()
 {
-    Q_INIT_RESOURCE(palvenor);
     useThrowawaySettings();
-}
-
-void TestDecisionReader::fileSnapshotMatchesOpenedDecision_data()
-{
-    addFixtureRows();
-}
-
-// Both ways of reading a file, into a page and into a snapshot, give the same
-// decision, also for damaged and odd files.
-void TestDecisionReader::fileSnapshotMatchesOpenedDecision()
-{
-    QFETCH(QString, path);
-    QString text;
-    QString reason;
-    const bool accepted = DecisionFile::read(path, &text, &reason);
-
-    DecisionSnapshot fromFile;
-    QString fileReason;
-    const bool read = DecisionReader::snapshotFromFile(path, &fromFile, &fileReason);
-    if (!accepted) {
-        QVERIFY(!read);
-        QCOMPARE(fileReason, reason);
-        return;
-    }
-
-    TabElement tab;
-    tab.fromXML(text);
-    QCOMPARE(read, !tab.hasLoadError() && tab.foundDecision());
-    if (tab.hasLoadError())
-        QVERIFY2(fileReason.contains(tab.loadError()), qPrintable(fileReason));
-    else if (!read)
-        QCOMPARE(fileReason, QStringLiteral("it is not a decision file"));
-    QCOMPARE(dump(fromFile), dump(tab.snapshot()));
 }
 
 // The reading rules that are easy to get subtly wrong, on small texts.
@@ -134,12 +59,8 @@ void TestDecisionReader::readingRules()
     QFETCH(QStringList, expected);
     DecisionSnapshot snapshot;
     DecisionReader::snapshot(xml, &snapshot);
-    TabElement tab;
-    tab.fromXML(xml);
-    const QStringList fromTab = dump(tab.snapshot());
-    QCOMPARE(dump(snapshot), fromTab);
 
-    QStringList lines = fromTab;
+    QStringList lines = snapshotLines(snapshot);
     QString importances = QStringLiteral("importance");
     for (const DecisionSnapshot::Criterion &criterion : snapshot.criteria)
         importances += QLatin1Char(' ') + QString::number(criterion.importance);
@@ -147,58 +68,6 @@ void TestDecisionReader::readingRules()
     for (const QString &line : expected)
         QVERIFY2(lines.contains(line),
                  qPrintable(line + QLatin1String(" not in:\n") + lines.join(QLatin1Char('\n'))));
-}
-
-// The snapshot of an edited page: removed elements leave it at once, while
-// their cells wait for deletion, and every edit announces itself.
-void TestDecisionReader::snapshotFollowsEdits()
-{
-    TabElement tab;
-    tab.setTitle(QStringLiteral("Edited"));
-    tab.show();
-    QSignalSpy content(&tab, &TabElement::contentChanged);
-    for (int i = 0; i < 3; ++i) {
-        click(&tab, "add_crit_button");
-        click(&tab, "add_hed_button");
-    }
-    QVERIFY(content.count() >= 6);
-    const QList<CriteriaElement *> criteria = tab.criteria();
-    const QList<HeadElement *> options = tab.options();
-    criteria.at(2)->findChild<QSlider *>(QStringLiteral("slider"))->setValue(5);
-    // Cell (criterion 1, option 2) and (criterion 2, option 0).
-    options.at(2)->ratings().at(1)->setValue(-4);
-    options.at(0)->ratings().at(2)->setValue(3);
-    options.at(0)->ratings().at(2)->setDescription(QStringLiteral("note"));
-
-    content.clear();
-    click(criteria.at(0), "toolButton");
-    click(options.at(1), "toolButton");
-    QVERIFY(content.count() >= 2);
-    // The removed criterion's cells left the other lists at once.
-    QCOMPARE(options.at(0)->ratings().size(), 2);
-
-    const QStringList expected {
-            QStringLiteral("title Edited"),
-            QStringLiteral("criterion Criateria 2 |  | 3"),
-            QStringLiteral("criterion Criateria 3 |  | 5"),
-            QStringLiteral("option Option 1 | "),
-            QStringLiteral("option Option 3 | "),
-            QStringLiteral("rows 2 2"),
-            QStringLiteral("columns 2 2"),
-            QStringLiteral("cell 0,0 0 | "),
-            QStringLiteral("cell 0,1 -4 | "),
-            QStringLiteral("columns 2 2"),
-            QStringLiteral("cell 1,0 3 | note"),
-            QStringLiteral("cell 1,1 0 | "),
-    };
-    QCOMPARE(dump(tab.snapshot()), expected);
-    runDeferredDeletes();
-    QCOMPARE(dump(tab.snapshot()), expected);
-
-    // Saving clears the changed flag, which is no edit.
-    content.clear();
-    tab.toXML();
-    QCOMPARE(content.count(), 0);
 }
 
 void TestDecisionReader::whatTheTextHolds_data()

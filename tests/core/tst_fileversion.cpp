@@ -1,5 +1,4 @@
 #include "fileversion.h"
-#include "startup.h"
 
 #include <QFile>
 #include <QHash>
@@ -255,7 +254,6 @@ void TestFileVersion::readsFileVersion()
     const QString numbers = readVersion(path, &wasFound);
     QCOMPARE(wasFound, found);
     QCOMPARE(numbers, found ? text : untouched);
-    QCOMPARE(versionText(path), text);
 }
 
 void TestFileVersion::readsElfLayouts_data()

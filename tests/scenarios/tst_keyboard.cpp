@@ -1,6 +1,7 @@
 #include "criteriaelement.h"
 #include "headelement.h"
 #include "mainwindow.h"
+#include "modalscript.h"
 #include "ratingelement.h"
 #include "startup.h"
 #include "tabelement.h"

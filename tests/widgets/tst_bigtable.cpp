@@ -3,12 +3,12 @@
 #include "csvwriter.h"
 #include "decisionsnapshot.h"
 #include "decisionwriter.h"
+#include "elementdriver.h"
 #include "floatingtitles.h"
 #include "headelement.h"
 #include "ratingelement.h"
 #include "tabelement.h"
 #include "testsupport.h"
-#include "windowdriver.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,6 +1,7 @@
 #include "criteriaelement.h"
 #include "descriptiondialog.h"
 #include "headelement.h"
+#include "modalscript.h"
 #include "ratingelement.h"
 #include "testsupport.h"
 #include "textfilter.h"

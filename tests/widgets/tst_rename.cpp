@@ -1,13 +1,12 @@
 #include "criteriaelement.h"
 #include "decisionreader.h"
 #include "decisionsnapshot.h"
-#include "decisiontext.h"
+#include "elementdriver.h"
 #include "headelement.h"
 #include "ratingelement.h"
 #include "tabelement.h"
 #include "testsupport.h"
 #include "titleeditor.h"
-#include "windowdriver.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,10 +1,11 @@
 #include "criteriaelement.h"
 #include "decisionfile.h"
+#include "elementdriver.h"
 #include "headelement.h"
+#include "modalscript.h"
 #include "ratingelement.h"
 #include "tabelement.h"
 #include "testsupport.h"
-#include "windowdriver.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -2,6 +2,7 @@
 #include "headelement.h"
 #include "invariants.h"
 #include "mainwindow.h"
+#include "modalscript.h"
 #include "ratingelement.h"
 #include "recoverykeeper.h"
 #include "tabelement.h"

@@ -18,6 +18,7 @@
 #include "criteriaelement.h"
 #include "headelement.h"
 #include "mainwindow.h"
+#include "modalscript.h"
 #include "ratingelement.h"
 #include "recoverykeeper.h"
 #include "startup.h"
