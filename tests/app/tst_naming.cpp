@@ -1,4 +1,5 @@
 #include "criteriaelement.h"
+#include "decisionsnapshot.h"
 #include "headelement.h"
 #include "mainwindow.h"
 #include "modalscript.h"
