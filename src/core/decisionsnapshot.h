@@ -43,7 +43,7 @@ struct DecisionSnapshot
 
     QString title;
     QVector<Criterion> criteria; // top to bottom
-    QVector<Option> options;     // left to right
+    QVector<Option> options; // left to right
     // ratings[c][o] is the rating (-5..+5) of option o for criterion c;
     // cellDescriptions[c][o] its description. Both are criteria x options.
     QVector<QVector<int>> ratings;

@@ -20,8 +20,7 @@ bool readFileVersion(const wchar_t *path, FileVersionNumbers &out)
         return false;
     void *root = nullptr;
     UINT length = 0;
-    if (!VerQueryValueW(block.data(), L"\\", &root, &length) || !root
-        || length < sizeof(VS_FIXEDFILEINFO))
+    if (!VerQueryValueW(block.data(), L"\\", &root, &length) || !root || length < sizeof(VS_FIXEDFILEINFO))
         return false;
     VS_FIXEDFILEINFO info;
     std::memcpy(&info, root, sizeof info);
@@ -66,7 +65,10 @@ const quint64 largestNoteSection = 64 * 1024;
 class ElfReader
 {
 public:
-    explicit ElfReader(QFile &file) : m_file(file), m_size(quint64(file.size())) { }
+    explicit ElfReader(QFile &file)
+        : m_file(file)
+        , m_size(quint64(file.size()))
+    { }
 
     bool readVersion(FileVersionNumbers &out);
 
@@ -87,8 +89,7 @@ private:
             return u32(p);
         return m_bigEndian ? qFromBigEndian<quint64>(p) : qFromLittleEndian<quint64>(p);
     }
-    bool findVersionNote(const uchar *notes, quint64 size, quint64 alignment,
-                         FileVersionNumbers &out) const;
+    bool findVersionNote(const uchar *notes, quint64 size, quint64 alignment, FileVersionNumbers &out) const;
 
     QFile &m_file;
     const quint64 m_size;
@@ -100,8 +101,8 @@ bool ElfReader::readAt(quint64 offset, uchar *buffer, quint64 length)
 {
     if (offset > m_size || length > m_size - offset)
         return false;
-    return m_file.seek(qint64(offset))
-            && m_file.read(reinterpret_cast<char *>(buffer), qint64(length)) == qint64(length);
+    return m_file.seek(qint64(offset)) &&
+            m_file.read(reinterpret_cast<char *>(buffer), qint64(length)) == qint64(length);
 }
 
 bool ElfReader::readVersion(FileVersionNumbers &out)
@@ -162,9 +163,7 @@ bool ElfReader::readVersion(FileVersionNumbers &out)
 bool ElfReader::findVersionNote(const uchar *notes, quint64 size, quint64 alignment,
                                 FileVersionNumbers &out) const
 {
-    const auto alignUp = [alignment](quint64 value) {
-        return (value + alignment - 1) & ~(alignment - 1);
-    };
+    const auto alignUp = [alignment](quint64 value) { return (value + alignment - 1) & ~(alignment - 1); };
     quint64 pos = 0;
     while (pos <= size && size - pos >= noteHeaderSize) {
         const uchar *note = notes + pos;
@@ -177,9 +176,8 @@ bool ElfReader::findVersionNote(const uchar *notes, quint64 size, quint64 alignm
         if (descOffset > size || descSize > size - descOffset)
             return false;
 
-        if (type == versionNoteType && nameSize == sizeof versionNoteOwner
-            && descSize == versionNoteSize
-            && std::memcmp(notes + nameOffset, versionNoteOwner, sizeof versionNoteOwner) == 0) {
+        if (type == versionNoteType && nameSize == sizeof versionNoteOwner && descSize == versionNoteSize &&
+            std::memcmp(notes + nameOffset, versionNoteOwner, sizeof versionNoteOwner) == 0) {
             const uchar *numbers = notes + descOffset;
             out.major = u16(numbers);
             out.minor = u16(numbers + 2);

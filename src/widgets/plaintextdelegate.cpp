@@ -17,7 +17,8 @@ const QString &PlainTextDelegate::fontKey(const QFont &font) const
     return m_fontKey;
 }
 
-void PlainTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void PlainTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const
 {
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
@@ -43,8 +44,8 @@ void PlainTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     painter->setClipRect(item.rect);
     painter->setFont(item.font);
     painter->setLayoutDirection(item.direction);
-    painter->setPen(item.palette.color(group, item.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                                   : QPalette::Text));
+    painter->setPen(item.palette.color(
+            group, item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
     // A list repaints the same texts after every edit: each text's width and
     // its laid-out glyphs are kept, so that painting it again shapes nothing.
     const QFontMetrics metrics(item.font);
@@ -100,8 +101,8 @@ void PlainTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         frame.QStyleOption::operator=(item);
         frame.rect = focus;
         frame.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item | QStyle::State_HasFocus;
-        frame.backgroundColor = item.palette.color(group, item.state & QStyle::State_Selected ? QPalette::Highlight
-                                                                                            : QPalette::Window);
+        frame.backgroundColor = item.palette.color(
+                group, item.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Window);
         style->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, painter, widget);
     }
     painter->restore();

@@ -17,7 +17,8 @@ class PlainTextDelegate : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
     // The style's measure, kept for each text and font.
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 

@@ -5,8 +5,7 @@
 TextFilter::TextFilter(Options options, QObject *parent)
     : QValidator(parent)
     , m_options(options)
-{
-}
+{ }
 
 QValidator::State TextFilter::validate(QString &input, int &pos) const
 {
@@ -21,6 +20,7 @@ QValidator::State TextFilter::validate(QString &input, int &pos) const
 
 QString TextFilter::clean(const QString &text, Options options)
 {
-    return DecisionReader::clean(text, options.testFlag(NoSemicolon) ? DecisionReader::CellDescription
-                                                                      : DecisionReader::PlainText);
+    return DecisionReader::clean(text,
+                                 options.testFlag(NoSemicolon) ? DecisionReader::CellDescription
+                                                               : DecisionReader::PlainText);
 }

@@ -579,9 +579,12 @@ void TestComparison::listsTheLargestDifferences()
         annaOptions.append({title, hers.join(QLatin1Char(';'))});
         benOptions.append({title, his.join(QLatin1Char(';'))});
     }
-    const QString page = write(QStringLiteral("big.xml"), decisionText(QStringLiteral("Big"), criteria, pageOptions));
-    const QString a = write(QStringLiteral("anna.xml"), decisionText(QStringLiteral("Big"), criteria, annaOptions));
-    const QString b = write(QStringLiteral("ben.xml"), decisionText(QStringLiteral("Big"), criteria, benOptions));
+    const QString page =
+            write(QStringLiteral("big.xml"), decisionText(QStringLiteral("Big"), criteria, pageOptions));
+    const QString a =
+            write(QStringLiteral("anna.xml"), decisionText(QStringLiteral("Big"), criteria, annaOptions));
+    const QString b =
+            write(QStringLiteral("ben.xml"), decisionText(QStringLiteral("Big"), criteria, benOptions));
     MainWindow window;
     window.resize(1200, 900);
     window.show();
@@ -612,7 +615,8 @@ void TestComparison::listsTheLargestDifferences()
     QTreeWidget *ranking = list(window, "group_ranking");
     for (int i = 0; i < ranking->topLevelItemCount(); ++i) {
         const QString score = ranking->topLevelItem(i)->text(1);
-        QVERIFY2(ranking->columnWidth(1) > ranking->fontMetrics().horizontalAdvance(score), qPrintable(score));
+        QVERIFY2(ranking->columnWidth(1) > ranking->fontMetrics().horizontalAdvance(score),
+                 qPrintable(score));
     }
 }
 

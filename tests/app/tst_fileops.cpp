@@ -90,8 +90,8 @@ public:
             m_immutable = true;
         } else {
             m_permissions = QFileInfo(path).permissions();
-            const QFileDevice::Permissions writeBits = QFileDevice::WriteOwner | QFileDevice::WriteUser
-                    | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+            const QFileDevice::Permissions writeBits = QFileDevice::WriteOwner | QFileDevice::WriteUser |
+                    QFileDevice::WriteGroup | QFileDevice::WriteOther;
             if (!QFile::setPermissions(path, m_permissions & ~writeBits))
                 return false;
         }
@@ -122,8 +122,9 @@ public:
     {
         if (!runningAsRoot())
             return false;
-        if (!run(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                           QStringLiteral("size=") + size, QStringLiteral("tmpfs"), path}))
+        if (!run(QStringLiteral("mount"),
+                 {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                  QStringLiteral("size=") + size, QStringLiteral("tmpfs"), path}))
             return false;
         m_path = path;
         return true;
@@ -292,7 +293,7 @@ void TestFileOps::openThroughDialog()
     closeStrays(script);
     actionOf(window, "actionOpen")->trigger();
     QCOMPARE(script.answered(), 1);
-    QCOMPARE(labelsOf(window), QStringList{QStringLiteral("New laptop")});
+    QCOMPARE(labelsOf(window), QStringList {QStringLiteral("New laptop")});
     TabElement *decision = window.currentDecision();
     QVERIFY(decision);
     QCOMPARE(decision->fileName(), path);
@@ -321,12 +322,13 @@ void TestFileOps::openedFileIsSavedInWrittenForm()
     const QString path = dir.filePath(QStringLiteral("laptop.xml"));
     // The documented example on one line, behind a byte-order mark, with
     // more after a zero byte that must not be read.
-    QByteArray bytes("\xEF\xBB\xBF<DECISION TITLE='New laptop'>"
-                     "<CRITERIA VALUE='5' TITLE='Price' DESCRIPTION='Below budget'/>"
-                     "<CRITERIA TITLE='Weight' VALUE='2'/>"
-                     "<OPTION TITLE='Model A' DESCRIPTIONS='Cheapest;' VALUES='4;-1'/>"
-                     "<OPTION TITLE='Model B' DESCRIPTION='Seen in a shop' DESCRIPTIONS=';Very light' VALUES='-2;5'/>"
-                     "</DECISION>");
+    QByteArray bytes(
+            "\xEF\xBB\xBF<DECISION TITLE='New laptop'>"
+            "<CRITERIA VALUE='5' TITLE='Price' DESCRIPTION='Below budget'/>"
+            "<CRITERIA TITLE='Weight' VALUE='2'/>"
+            "<OPTION TITLE='Model A' DESCRIPTIONS='Cheapest;' VALUES='4;-1'/>"
+            "<OPTION TITLE='Model B' DESCRIPTION='Seen in a shop' DESCRIPTIONS=';Very light' VALUES='-2;5'/>"
+            "</DECISION>");
     bytes += QByteArray("\0<CRITERIA TITLE='after zero'/>", 31);
     QVERIFY(writeBytes(path, bytes));
 
@@ -423,12 +425,12 @@ void TestFileOps::openRefused()
     script.then(pressKeeping(QMessageBox::Ok, &informative));
     closeStrays(script);
     openFile(window, path);
-    QCOMPARE(script.titles(), QStringList{QStringLiteral("Error")});
-    QCOMPARE(script.icons(), QList<QMessageBox::Icon>{QMessageBox::Warning});
+    QCOMPARE(script.titles(), QStringList {QStringLiteral("Error")});
+    QCOMPARE(script.icons(), QList<QMessageBox::Icon> {QMessageBox::Warning});
     QCOMPARE(script.texts().value(0), QStringLiteral("Can not open file ") + path);
     QCOMPARE(informative, QStringList {reason});
 
-    QCOMPARE(labelsOf(window), QStringList{QStringLiteral("Other*")});
+    QCOMPARE(labelsOf(window), QStringList {QStringLiteral("Other*")});
     QCOMPARE(window.currentDecision(), other);
     QCOMPARE(other->criteria().size(), 1);
     QVERIFY(other->isChanged());
@@ -449,8 +451,8 @@ void TestFileOps::openDamagedFile()
         script.press(QMessageBox::Ok);
         closeStrays(script);
         openFile(window, path);
-        QCOMPARE(script.titles(), QStringList{QStringLiteral("Error")});
-        QCOMPARE(script.icons(), QList<QMessageBox::Icon>{QMessageBox::Warning});
+        QCOMPARE(script.titles(), QStringList {QStringLiteral("Error")});
+        QCOMPARE(script.icons(), QList<QMessageBox::Icon> {QMessageBox::Warning});
         const QString text = script.texts().value(0);
         QVERIFY2(text.contains(path), qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression(QStringLiteral("line 6, column \\d+"))), qPrintable(text));
@@ -459,7 +461,7 @@ void TestFileOps::openDamagedFile()
     // What could be read is kept, but not tied to the damaged file.
     TabElement *decision = window.currentDecision();
     QVERIFY(decision);
-    QCOMPARE(labelsOf(window), QStringList{QStringLiteral("New laptop")});
+    QCOMPARE(labelsOf(window), QStringList {QStringLiteral("New laptop")});
     QCOMPARE(decision->criteria().size(), 2);
     QCOMPARE(decision->options().size(), 1);
     QVERIFY(!decision->isChanged());
@@ -469,7 +471,7 @@ void TestFileOps::openDamagedFile()
     save.chooseFile(QString());
     closeStrays(save);
     actionOf(window, "actionSave")->trigger();
-    QCOMPARE(save.titles(), QStringList{QStringLiteral("Save file")});
+    QCOMPARE(save.titles(), QStringList {QStringLiteral("Save file")});
     QCOMPARE(readBytes(path), damaged);
 }
 
@@ -583,7 +585,7 @@ void TestFileOps::saveAndSaveAs()
 
     TabElement *decision = addDecision(window, QStringLiteral("Budget"));
     addCriterion(decision);
-    QCOMPARE(labelsOf(window), QStringList{QStringLiteral("Budget*")});
+    QCOMPARE(labelsOf(window), QStringList {QStringLiteral("Budget*")});
     // Only a file written announces a save.
     QSignalSpy saved(decision, &TabElement::saved);
 
@@ -593,9 +595,9 @@ void TestFileOps::saveAndSaveAs()
         script.chooseFile(first);
         closeStrays(script);
         actionOf(window, "actionSave")->trigger();
-        QCOMPARE(script.titles(), QStringList{QStringLiteral("Save file")});
+        QCOMPARE(script.titles(), QStringList {QStringLiteral("Save file")});
         QCOMPARE(decision->fileName(), first);
-        QCOMPARE(labelsOf(window), QStringList{QStringLiteral("Budget")});
+        QCOMPARE(labelsOf(window), QStringList {QStringLiteral("Budget")});
         QVERIFY(!decision->isChanged());
         QVERIFY(readBytes(first).contains("TITLE=\"Criateria 1\""));
         QCOMPARE(saved.count(), 1);
@@ -607,7 +609,7 @@ void TestFileOps::saveAndSaveAs()
         closeStrays(unexpected);
         actionOf(window, "actionSave")->trigger();
         QCOMPARE(unexpected.answered(), 0);
-        QCOMPARE(labelsOf(window), QStringList{QStringLiteral("Budget")});
+        QCOMPARE(labelsOf(window), QStringList {QStringLiteral("Budget")});
         QVERIFY(readBytes(first).contains("TITLE=\"Criateria 2\""));
         QCOMPARE(saved.count(), 2);
     }
@@ -619,9 +621,9 @@ void TestFileOps::saveAndSaveAs()
         script.chooseFile(QString());
         closeStrays(script);
         actionOf(window, "actionSave_as")->trigger();
-        QCOMPARE(script.titles(), QStringList{QStringLiteral("Save file")});
+        QCOMPARE(script.titles(), QStringList {QStringLiteral("Save file")});
         QCOMPARE(decision->fileName(), first);
-        QCOMPARE(labelsOf(window), QStringList{QStringLiteral("Budget*")});
+        QCOMPARE(labelsOf(window), QStringList {QStringLiteral("Budget*")});
         QCOMPARE(readBytes(first), firstBytes);
         QVERIFY(!QFileInfo::exists(second));
         QCOMPARE(saved.count(), 2);
@@ -631,9 +633,9 @@ void TestFileOps::saveAndSaveAs()
         script.chooseFile(second);
         closeStrays(script);
         actionOf(window, "actionSave_as")->trigger();
-        QCOMPARE(script.titles(), QStringList{QStringLiteral("Save file")});
+        QCOMPARE(script.titles(), QStringList {QStringLiteral("Save file")});
         QCOMPARE(decision->fileName(), second);
-        QCOMPARE(labelsOf(window), QStringList{QStringLiteral("Budget")});
+        QCOMPARE(labelsOf(window), QStringList {QStringLiteral("Budget")});
         QCOMPARE(readBytes(first), firstBytes);
         QVERIFY(readBytes(second).contains("TITLE=\"Criateria 3\""));
         QCOMPARE(saved.count(), 3);
@@ -732,7 +734,8 @@ void TestFileOps::saveFails()
                 QString(int(DecisionFile::MaxFileSize), QLatin1Char('x')));
     QVERIFY(decision->isChanged());
 
-    const QStringList entriesBefore = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList entriesBefore =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     if (!unwritablePath.isEmpty() && !unwritable.apply(unwritablePath))
         QSKIP("this system cannot take write access away");
     bool result = true;
@@ -772,7 +775,7 @@ void TestFileOps::saveFails()
 
     // The decision is still unsaved and still belongs to its old file.
     QVERIFY(decision->isChanged());
-    QCOMPARE(labelsOf(window), QStringList{QStringLiteral("Budget*")});
+    QCOMPARE(labelsOf(window), QStringList {QStringLiteral("Budget*")});
     QCOMPARE(decision->fileName(), before);
     QCOMPARE(readBytes(good), goodBytes);
 
@@ -998,7 +1001,8 @@ void TestFileOps::writersIntoPipesAndDevices()
     QCOMPARE(::stat(QFile::encodeName(target).constData(), &before), 0);
     // Opened before the writer starts, so that the window's writers, which
     // do not wait for a reader, find one.
-    const int fd = pipe ? ::open(QFile::encodeName(target).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+    const int fd =
+            pipe ? ::open(QFile::encodeName(target).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
     QVERIFY(!pipe || fd >= 0);
     QByteArray received;
     const ChildRun run = runWriterChild(
@@ -1275,7 +1279,8 @@ void TestFileOps::saveThroughSymbolicLink()
     closeStrays(script);
     actionOf(window, "actionSave_as")->trigger();
     QCOMPARE(script.titles(), QStringList({QStringLiteral("Save file"), QStringLiteral("Save file")}));
-    QVERIFY2(script.texts().last().contains(QLatin1String("already exists")), qPrintable(script.texts().last()));
+    QVERIFY2(script.texts().last().contains(QLatin1String("already exists")),
+             qPrintable(script.texts().last()));
 
     QCOMPARE(decision->fileName(), link);
     QVERIFY(!decision->isChanged());
@@ -1286,7 +1291,7 @@ void TestFileOps::saveThroughSymbolicLink()
     QVERIFY(bytes.contains("TITLE=\"Criateria 1\""));
     const QDir links(dir.filePath(QStringLiteral("links")));
     QCOMPARE(links.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
-             QStringList{QStringLiteral("decision.xml")});
+             QStringList {QStringLiteral("decision.xml")});
 }
 
 void TestFileOps::saveAsAddsTheSuffix()
@@ -1406,7 +1411,8 @@ void TestFileOps::placeholdersInNamesStayAsTheyAre()
         closeStrays(script);
         emit tabsOf(window)->tabCloseRequested(0);
         QCOMPARE(script.texts(),
-                 QStringList {QStringLiteral("Do you want to save changes in ") + isolated(title) + QLatin1Char('?')});
+                 QStringList {QStringLiteral("Do you want to save changes in ") + isolated(title) +
+                              QLatin1Char('?')});
     }
     const QString damaged = dir.filePath(QStringLiteral("%1 %L1.xml"));
     QVERIFY(writeBytes(damaged, "<DECISION TITLE=\"%2\"><CRITERIA"));
@@ -1581,7 +1587,7 @@ void TestFileOps::unwritableCharactersReadBackEqual()
     script.chooseFile(path);
     closeStrays(script);
     actionOf(window, "actionSave_as")->trigger();
-    QCOMPARE(script.titles(), QStringList{QStringLiteral("Save file")});
+    QCOMPARE(script.titles(), QStringList {QStringLiteral("Save file")});
     QCOMPARE(decision->fileName(), path);
 
     ModalScript unexpected;
@@ -1603,10 +1609,12 @@ void TestFileOps::labelsFollowTheirPages()
     TabElement *four = addDecision(window, QStringLiteral("Four"));
 
     emit tabsOf(window)->tabCloseRequested(0);
-    QCOMPARE(labelsOf(window), QStringList({QStringLiteral("Two"), QStringLiteral("Three"), QStringLiteral("Four")}));
+    QCOMPARE(labelsOf(window),
+             QStringList({QStringLiteral("Two"), QStringLiteral("Three"), QStringLiteral("Four")}));
 
     addCriterion(three);
-    QCOMPARE(labelsOf(window), QStringList({QStringLiteral("Two"), QStringLiteral("Three*"), QStringLiteral("Four")}));
+    QCOMPARE(labelsOf(window),
+             QStringList({QStringLiteral("Two"), QStringLiteral("Three*"), QStringLiteral("Four")}));
     addCriterion(four);
     addCriterion(two);
     QCOMPARE(labelsOf(window),
@@ -1621,7 +1629,8 @@ void TestFileOps::labelsFollowTheirPages()
     tabsOf(window)->setCurrentIndex(1);
     QCOMPARE(window.currentDecision(), four);
     QVERIFY(saveToFile(window, dir.filePath(QStringLiteral("four.xml"))));
-    QCOMPARE(labelsOf(window), QStringList({QStringLiteral("Three*"), QStringLiteral("Four"), QStringLiteral("Two*")}));
+    QCOMPARE(labelsOf(window),
+             QStringList({QStringLiteral("Three*"), QStringLiteral("Four"), QStringLiteral("Two*")}));
     emit tabsOf(window)->tabCloseRequested(1);
     QCOMPARE(labelsOf(window), QStringList({QStringLiteral("Three*"), QStringLiteral("Two*")}));
     tabsOf(window)->setCurrentIndex(1);
@@ -1649,22 +1658,22 @@ void TestFileOps::closePage_data()
     QTest::newRow("unchanged saved page closes without a question")
             << QStringLiteral("saved") << false << QStringList() << QStringList() << true << false;
     QTest::newRow("No closes without writing")
-            << QStringLiteral("saved") << true << QStringList{QStringLiteral("No")} << QStringList{question} << true
-            << false;
+            << QStringLiteral("saved") << true << QStringList {QStringLiteral("No")} << QStringList {question}
+            << true << false;
     QTest::newRow("Cancel keeps the page")
-            << QStringLiteral("saved") << true << QStringList{QStringLiteral("Cancel")} << QStringList{question}
-            << false << false;
+            << QStringLiteral("saved") << true << QStringList {QStringLiteral("Cancel")}
+            << QStringList {question} << false << false;
     QTest::newRow("Yes saves to its file and closes")
-            << QStringLiteral("saved") << true << QStringList{yes} << QStringList{question} << true << true;
+            << QStringLiteral("saved") << true << QStringList {yes} << QStringList {question} << true << true;
     QTest::newRow("never saved, Yes, dialog cancelled keeps the page")
-            << QString() << true << QStringList{yes, QStringLiteral("cancel dialog")} << QStringList{question, dialog}
-            << false << false;
+            << QString() << true << QStringList {yes, QStringLiteral("cancel dialog")}
+            << QStringList {question, dialog} << false << false;
     QTest::newRow("never saved, Yes, file chosen saves and closes")
-            << QString() << true << QStringList{yes, QStringLiteral("choose file")} << QStringList{question, dialog}
-            << true << true;
+            << QString() << true << QStringList {yes, QStringLiteral("choose file")}
+            << QStringList {question, dialog} << true << true;
     QTest::newRow("Yes, file cannot be written keeps the page")
-            << QStringLiteral("broken") << true << QStringList{yes, QStringLiteral("OK")}
-            << QStringList{question, QStringLiteral("Error")} << false << false;
+            << QStringLiteral("broken") << true << QStringList {yes, QStringLiteral("OK")}
+            << QStringList {question, QStringLiteral("Error")} << false << false;
 }
 
 void TestFileOps::closePage()
@@ -1719,7 +1728,7 @@ void TestFileOps::closePage()
     }
 
     if (closed) {
-        QCOMPARE(labelsOf(window), QStringList{QStringLiteral("Other")});
+        QCOMPARE(labelsOf(window), QStringList {QStringLiteral("Other")});
         runDeferredDeletes();
         QVERIFY(guard.isNull());
     } else {
@@ -1730,7 +1739,8 @@ void TestFileOps::closePage()
     }
     QCOMPARE(window.currentDecision(), closed ? other : decision);
     // Only a save puts the edit in the file.
-    const QByteArray edit = fileName == QLatin1String("saved") ? "TITLE=\"Criateria 2\"" : "TITLE=\"Criateria 1\"";
+    const QByteArray edit =
+            fileName == QLatin1String("saved") ? "TITLE=\"Criateria 2\"" : "TITLE=\"Criateria 1\"";
     QCOMPARE(readBytes(path).contains(edit), written);
 }
 
@@ -1760,7 +1770,7 @@ void TestFileOps::closeSavesThePageBeingClosed()
         script.press(QMessageBox::Yes);
         closeStrays(script);
         emit tabsOf(window)->tabCloseRequested(0);
-        QCOMPARE(script.texts(), QStringList{questionFor(QStringLiteral("First"))});
+        QCOMPARE(script.texts(), QStringList {questionFor(QStringLiteral("First"))});
         QVERIFY(readBytes(firstPath).contains("<CRITERIA TITLE=\"Criateria 1\""));
     }
     {
@@ -1769,13 +1779,14 @@ void TestFileOps::closeSavesThePageBeingClosed()
         script.press(QMessageBox::Yes).chooseFile(secondPath);
         closeStrays(script);
         emit tabsOf(window)->tabCloseRequested(0);
-        QCOMPARE(script.titles(), QStringList({QStringLiteral("Project changed"), QStringLiteral("Save file")}));
+        QCOMPARE(script.titles(),
+                 QStringList({QStringLiteral("Project changed"), QStringLiteral("Save file")}));
         QCOMPARE(script.texts().value(0), questionFor(QStringLiteral("Second")));
         const QByteArray bytes = readBytes(secondPath);
         QVERIFY2(bytes.contains("<DECISION TITLE=\"Second\">"), bytes.constData());
         QVERIFY(bytes.contains("<CRITERIA TITLE=\"Criateria 1\""));
     }
-    QCOMPARE(labelsOf(window), QStringList{QStringLiteral("Third*")});
+    QCOMPARE(labelsOf(window), QStringList {QStringLiteral("Third*")});
     QVERIFY(third->isChanged());
     QCOMPARE(third->fileName(), thirdPath);
     QCOMPARE(readBytes(thirdPath), thirdBytes);
@@ -1796,10 +1807,11 @@ void TestFileOps::closeWindowAsksInPageOrder()
         QVERIFY(!window.close());
         const QString question = QStringLiteral("Project changed");
         QCOMPARE(script.titles(), QStringList({question, question, question}));
-        QCOMPARE(script.texts(), QStringList({questionFor(QStringLiteral("A")), questionFor(QStringLiteral("B")),
-                                              questionFor(QStringLiteral("C"))}));
+        QCOMPARE(script.texts(),
+                 QStringList({questionFor(QStringLiteral("A")), questionFor(QStringLiteral("B")),
+                              questionFor(QStringLiteral("C"))}));
         QVERIFY(window.isVisible());
-        QCOMPARE(labelsOf(window), QStringList{QStringLiteral("B*")});
+        QCOMPARE(labelsOf(window), QStringList {QStringLiteral("B*")});
     }
     {
         ModalScript script;
@@ -1918,7 +1930,8 @@ void TestFileOps::closeWhileLoading()
     for (int c = 0; c < 600; ++c)
         text += QStringLiteral("<CRITERIA TITLE=\"C%1\" DESCRIPTION=\"\" VALUE=\"3\"/>\n").arg(c);
     for (int o = 0; o < 3; ++o)
-        text += QStringLiteral("<OPTION TITLE=\"O%1\" DESCRIPTION=\"\" DESCRIPTIONS=\"\" VALUES=\"\"/>\n").arg(o);
+        text += QStringLiteral("<OPTION TITLE=\"O%1\" DESCRIPTION=\"\" DESCRIPTIONS=\"\" VALUES=\"\"/>\n")
+                        .arg(o);
     text += QStringLiteral("</DECISION>\n");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tall.xml"));

@@ -100,8 +100,8 @@ void tst_HighDpi::scaling_data()
     };
     row("nothing set: scale to the screen", "", "", "scaling=1 pixmaps=1 passthrough=1 ratio=1.04167",
         "scaling=1 pixmaps=1 passthrough=1 ratio=1");
-    row("a fractional factor by hand", "QT_SCALE_FACTOR", "1.5", "scaling=0 pixmaps=1 passthrough=0 ratio=1.5",
-        "scaling=1 pixmaps=1 passthrough=1 ratio=1.5");
+    row("a fractional factor by hand", "QT_SCALE_FACTOR", "1.5",
+        "scaling=0 pixmaps=1 passthrough=0 ratio=1.5", "scaling=1 pixmaps=1 passthrough=1 ratio=1.5");
     row("factors per screen by hand", "QT_SCREEN_SCALE_FACTORS", "2",
         "scaling=0 pixmaps=1 passthrough=0 ratio=2", "scaling=1 pixmaps=1 passthrough=1 ratio=2");
     row("automatic scaling turned off", "QT_AUTO_SCREEN_SCALE_FACTOR", "0",

@@ -283,7 +283,8 @@ void TestNaming::renameTheDecision()
     QVERIFY(invokeOrFail(&window, "closeTab", Q_ARG(int, 1)));
     QVERIFY(closing.finished());
     QCOMPARE(closing.texts(),
-             QStringList {QStringLiteral("Do you want to save changes in %1?").arg(isolated(QStringLiteral("Where to live")))});
+             QStringList {QStringLiteral("Do you want to save changes in %1?")
+                                  .arg(isolated(QStringLiteral("Where to live")))});
 
     // Undo brings the old title back, unchanged when it was saved so.
     decision->undoStack()->undo(); // the description

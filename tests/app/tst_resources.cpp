@@ -42,32 +42,31 @@ using SizeList = QList<int>;
 
 namespace {
 
-const SizeList appIconSizes { 256, 128, 96, 64, 48, 32, 24, 16 };
+const SizeList appIconSizes {256, 128, 96, 64, 48, 32, 24, 16};
 // 48 and 64 are the 24 of the table's buttons and the 32 of the tool bar on
 // screens at 1.5 and 2 times the density.
-const SizeList actionIconSizes { 64, 48, 32, 24, 16 };
+const SizeList actionIconSizes {64, 48, 32, 24, 16};
 
 const char *const actionIcons[] = {
-    "Actions-document-new.ico",
-    "Actions-document-open.ico",
-    "Actions-document-save.ico",
-    "Actions-document-save-as.ico",
-    "roll.ico",
-    "Actions-help-about.ico",
-    "Actions-dialog-close.ico",
-    "Actions-list-add.ico",
-    "Actions-edit-delete.ico",
-    "Categories-preferences-other.ico",
-    "Actions-document-save-all.ico",
-    "Actions-dialog-cancel.ico",
+        "Actions-document-new.ico",
+        "Actions-document-open.ico",
+        "Actions-document-save.ico",
+        "Actions-document-save-as.ico",
+        "roll.ico",
+        "Actions-help-about.ico",
+        "Actions-dialog-close.ico",
+        "Actions-list-add.ico",
+        "Actions-edit-delete.ico",
+        "Categories-preferences-other.ico",
+        "Actions-document-save-all.ico",
+        "Actions-dialog-cancel.ico",
 };
 
 void addIconRows()
 {
     QTest::newRow("main_icon.ico") << QStringLiteral(":/images/main_icon.ico") << appIconSizes;
     for (const char *name : actionIcons)
-        QTest::newRow(name) << QStringLiteral(":/images/%1").arg(QLatin1String(name))
-                            << actionIconSizes;
+        QTest::newRow(name) << QStringLiteral(":/images/%1").arg(QLatin1String(name)) << actionIconSizes;
 }
 
 } // namespace
@@ -314,8 +313,9 @@ void tst_Resources::picturesForDoubleDensity()
                 }
             }
             const QRgb p = a.pixel(x, y);
-            const int difference = std::max({std::abs(sum[0] / 4 - qRed(p)), std::abs(sum[1] / 4 - qGreen(p)),
-                                             std::abs(sum[2] / 4 - qBlue(p)), std::abs(sum[3] / 4 - qAlpha(p))});
+            const int difference =
+                    std::max({std::abs(sum[0] / 4 - qRed(p)), std::abs(sum[1] / 4 - qGreen(p)),
+                              std::abs(sum[2] / 4 - qBlue(p)), std::abs(sum[3] / 4 - qAlpha(p))});
             // Anti-aliased edges fall differently at two sizes.
             if (difference > 40)
                 ++far;

@@ -109,11 +109,11 @@ void tst_Startup::lateIconsDrawAsTheStyle_data()
         const char *name;
         QStyle::StandardPixmap which;
     } icons[] = {
-        {"tool bar arrow", QStyle::SP_ToolBarHorizontalExtensionButton},
-        {"vertical tool bar arrow", QStyle::SP_ToolBarVerticalExtensionButton},
-        {"dock close", QStyle::SP_TitleBarCloseButton},
-        {"dock float", QStyle::SP_TitleBarNormalButton},
-        {"not late: file dialog", QStyle::SP_DirIcon},
+            {"tool bar arrow", QStyle::SP_ToolBarHorizontalExtensionButton},
+            {"vertical tool bar arrow", QStyle::SP_ToolBarVerticalExtensionButton},
+            {"dock close", QStyle::SP_TitleBarCloseButton},
+            {"dock float", QStyle::SP_TitleBarNormalButton},
+            {"not late: file dialog", QStyle::SP_DirIcon},
     };
     // 0: no option (the menu bar's arrow), 1: left to right, 2: right to
     // left, in the larger option a dock passes.

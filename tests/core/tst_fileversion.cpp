@@ -35,8 +35,7 @@ QString readVersion(const QString &path, bool *found)
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            && file.write(bytes) == bytes.size();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 QByteArray readFile(const QString &path)
@@ -67,7 +66,8 @@ private:
     QHash<QString, QPair<int, int>> m_fields;
 };
 
-ElfImage::ElfImage(bool is64, bool bigEndian, int noteAlignment) : m_bigEndian(bigEndian)
+ElfImage::ElfImage(bool is64, bool bigEndian, int noteAlignment)
+    : m_bigEndian(bigEndian)
 {
     const int w = is64 ? 8 : 4;
     const int headerSize = 40 + 3 * w;
@@ -171,10 +171,10 @@ struct ElfLayout
 };
 
 const ElfLayout elfLayouts[] = {
-    { "64-bit little-endian", true, false },
-    { "64-bit big-endian", true, true },
-    { "32-bit little-endian", false, false },
-    { "32-bit big-endian", false, true },
+        {"64-bit little-endian", true, false},
+        {"64-bit big-endian", true, true},
+        {"32-bit little-endian", false, false},
+        {"32-bit big-endian", false, true},
 };
 
 } // namespace
@@ -208,8 +208,8 @@ void TestFileVersion::readsFileVersion_data()
     QVERIFY(writeFile(empty, QByteArray()));
     QVERIFY(writeFile(text, QByteArrayLiteral("Palvenor 10.20.300.4000\n")));
 
-    QTest::newRow("palvenor executable") << QStringLiteral(PALVENOR_EXECUTABLE) << true
-                                         << QStringLiteral("1.0.0.0");
+    QTest::newRow("palvenor executable")
+            << QStringLiteral(PALVENOR_EXECUTABLE) << true << QStringLiteral("1.0.0.0");
     QTest::newRow("large parts in full decimal")
             << QStringLiteral(PALVENOR_VERSION_FIXTURE) << true << QStringLiteral("10.20.300.4000");
     QTest::newRow("executable without version")
@@ -231,10 +231,10 @@ void TestFileVersion::readsFileVersion_data()
         const char *name;
         qsizetype size; // what QByteArray sizes are in Qt 5 and Qt 6 alike
     } cuts[] = {
-        { "cut inside the ELF header", 20 },
-        { "cut inside the version note", note + 14 },
-        { "cut halfway", fixture.size() / 2 },
-        { "cut one byte short", fixture.size() - 1 },
+            {"cut inside the ELF header", 20},
+            {"cut inside the version note", note + 14},
+            {"cut halfway", fixture.size() / 2},
+            {"cut one byte short", fixture.size() - 1},
     };
     for (const auto &cut : cuts) {
         const QString path = m_dir.filePath(QString::fromLatin1(cut.name));
@@ -350,7 +350,7 @@ void TestFileVersion::survivesAnyTruncationOrBadByte()
         QVERIFY(file.seek(0));
         QCOMPARE(file.write(whole), qint64(whole.size()));
         for (int at = 0; at < whole.size(); ++at) {
-            for (const char bad : { '\x00', '\x7f', '\x80', '\xff', whole.at(at) }) {
+            for (const char bad : {'\x00', '\x7f', '\x80', '\xff', whole.at(at)}) {
                 QVERIFY(file.seek(at) && file.putChar(bad) && file.flush());
                 bool found = false;
                 const QString numbers = readVersion(file.fileName(), &found);

@@ -112,8 +112,9 @@ void TestRegressions::hostileDocuments_data()
     QTest::addColumn<QByteArray>("bytes");
 
     const int depth = 100000;
-    QTest::newRow("deeply nested") << (QByteArray("<a>").repeated(depth) + "<CRITERIA VALUE=\"2\"/><OPTION/>"
-                                       + QByteArray("</a>").repeated(depth));
+    QTest::newRow("deeply nested") << (QByteArray("<a>").repeated(depth) +
+                                       "<CRITERIA VALUE=\"2\"/><OPTION/>" +
+                                       QByteArray("</a>").repeated(depth));
 
     QByteArray bomb = "<?xml version=\"1.0\"?>\n<!DOCTYPE DECISION [\n<!ENTITY l0 \"lol\">\n";
     for (int i = 1; i < 10; ++i)
@@ -127,9 +128,9 @@ void TestRegressions::hostileDocuments_data()
     QTest::newRow("entity carrying elements")
             << QByteArray("<!DOCTYPE DECISION [<!ENTITY c \"<CRITERIA VALUE='4'/>\">]>"
                           "<DECISION TITLE=\"t\">&c;&c;<OPTION VALUES=\"1;2\"/></DECISION>");
-    QTest::newRow("external entity")
-            << QByteArray("<!DOCTYPE DECISION [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
-                          "<DECISION TITLE=\"&x;\"/>");
+    QTest::newRow("external entity") << QByteArray(
+            "<!DOCTYPE DECISION [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
+            "<DECISION TITLE=\"&x;\"/>");
 }
 
 // Whatever a file holds, reading it ends without a crash, with a consistent

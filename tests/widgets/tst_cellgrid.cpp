@@ -132,14 +132,30 @@ void TestCellGrid::threeWaysToACellAgree_data()
     QTest::addColumn<QString>("criteriaIds");
     QTest::addColumn<QString>("optionIds");
 
-    QTest::newRow("criteria first") << "c c o o o" << "0 1" << "0 1 2";
-    QTest::newRow("interleaved") << "c o c o o c" << "0 1 2" << "0 1 2";
-    QTest::newRow("middle criterion out") << "c c c o o -c1" << "0 2" << "0 1";
-    QTest::newRow("middle option out, then a criterion") << "c o o o -o1 c" << "0 1" << "0 2";
-    QTest::newRow("taken out, then added after") << "c c o -c0 o c" << "1 2" << "0 1";
-    QTest::newRow("put back into its place") << "c c c o o -c1 +c" << "0 1 2" << "0 1";
-    QTest::newRow("put back after others left") << "c c c o o o -o1 -c0 +c +o" << "0 1 2" << "0 1 2";
-    QTest::newRow("everything out, some back") << "c c o o -c0 -c0 -o0 +o +c o" << "1" << "0 1 2";
+    QTest::newRow("criteria first") << "c c o o o"
+                                    << "0 1"
+                                    << "0 1 2";
+    QTest::newRow("interleaved") << "c o c o o c"
+                                 << "0 1 2"
+                                 << "0 1 2";
+    QTest::newRow("middle criterion out") << "c c c o o -c1"
+                                          << "0 2"
+                                          << "0 1";
+    QTest::newRow("middle option out, then a criterion") << "c o o o -o1 c"
+                                                         << "0 1"
+                                                         << "0 2";
+    QTest::newRow("taken out, then added after") << "c c o -c0 o c"
+                                                 << "1 2"
+                                                 << "0 1";
+    QTest::newRow("put back into its place") << "c c c o o -c1 +c"
+                                             << "0 1 2"
+                                             << "0 1";
+    QTest::newRow("put back after others left") << "c c c o o o -o1 -c0 +c +o"
+                                                << "0 1 2"
+                                                << "0 1 2";
+    QTest::newRow("everything out, some back") << "c c o o -c0 -c0 -o0 +o +c o"
+                                               << "1"
+                                               << "0 1 2";
 }
 
 void TestCellGrid::threeWaysToACellAgree()

@@ -97,18 +97,18 @@ void TestElements::textFilter_data()
 
     const QChar high(0xD83D);
     const QChar low(0xDE00);
-    QTest::newRow("plain text stays") << QStringLiteral("Price & <size> \"ok\"") << false
-                                      << QStringLiteral("Price & <size> \"ok\"");
-    QTest::newRow("tab, line feed, carriage return stay") << QStringLiteral("a\tb\nc\rd") << false
-                                                          << QStringLiteral("a\tb\nc\rd");
-    QTest::newRow("control characters go") << QString::fromUtf16(u"a\u0001b\u001Fc\u0000d", 8) << false
-                                           << QStringLiteral("abcd");
-    QTest::newRow("U+FFFE and U+FFFF go") << QString::fromUtf16(u"x\uFFFEy\uFFFFz") << false
-                                          << QStringLiteral("xyz");
+    QTest::newRow("plain text stays")
+            << QStringLiteral("Price & <size> \"ok\"") << false << QStringLiteral("Price & <size> \"ok\"");
+    QTest::newRow("tab, line feed, carriage return stay")
+            << QStringLiteral("a\tb\nc\rd") << false << QStringLiteral("a\tb\nc\rd");
+    QTest::newRow("control characters go")
+            << QString::fromUtf16(u"a\u0001b\u001Fc\u0000d", 8) << false << QStringLiteral("abcd");
+    QTest::newRow("U+FFFE and U+FFFF go")
+            << QString::fromUtf16(u"x\uFFFEy\uFFFFz") << false << QStringLiteral("xyz");
     QTest::newRow("surrogate pair stays") << (QStringLiteral("a") + high + low + QStringLiteral("b")) << false
                                           << (QStringLiteral("a") + high + low + QStringLiteral("b"));
-    QTest::newRow("lone high surrogate goes") << (QStringLiteral("a") + high + QStringLiteral("b")) << false
-                                              << QStringLiteral("ab");
+    QTest::newRow("lone high surrogate goes")
+            << (QStringLiteral("a") + high + QStringLiteral("b")) << false << QStringLiteral("ab");
     QTest::newRow("lone low surrogate goes") << (QStringLiteral("a") + low) << false << QStringLiteral("a");
     QTest::newRow("semicolon allowed by default") << QStringLiteral("a;b") << false << QStringLiteral("a;b");
     QTest::newRow("semicolon dropped on request") << QStringLiteral(";a;;b;") << true << QStringLiteral("ab");
@@ -189,7 +189,8 @@ void TestElements::ratingSetDescription_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("notices");
 
-    QTest::newRow("same text") << QStringLiteral("cheap") << QStringLiteral("cheap") << QStringLiteral("cheap") << 0;
+    QTest::newRow("same text") << QStringLiteral("cheap") << QStringLiteral("cheap")
+                               << QStringLiteral("cheap") << 0;
     QTest::newRow("new text") << QString() << QStringLiteral("cheap") << QStringLiteral("cheap") << 1;
     QTest::newRow("cleared") << QStringLiteral("cheap") << QString() << QString() << 1;
     QTest::newRow("semicolon kept out") << QString() << QStringLiteral("a;b") << QStringLiteral("ab") << 1;
@@ -280,7 +281,8 @@ void TestElements::ratingWheelIsInverted()
     // One notch scrolls as many steps as the desktop's wheel lines.
     const int steps = qMin(QApplication::wheelScrollLines(), 5);
     QCOMPARE(rating.value(), direction * steps);
-    QCOMPARE(rating.findChild<QLabel *>(QStringLiteral("label_2"))->text(), QString::number(direction * steps));
+    QCOMPARE(rating.findChild<QLabel *>(QStringLiteral("label_2"))->text(),
+             QString::number(direction * steps));
 }
 
 // A cell that dies says so to the criterion and the option that list it,
@@ -385,12 +387,12 @@ void TestElements::descriptionDialog_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("notices");
 
-    QTest::newRow("OK with new text") << QString() << QStringLiteral("Very light") << true
-                                      << QStringLiteral("Very light") << 1;
+    QTest::newRow("OK with new text")
+            << QString() << QStringLiteral("Very light") << true << QStringLiteral("Very light") << 1;
     QTest::newRow("OK unchanged") << QStringLiteral("Cheapest") << QString() << true
                                   << QStringLiteral("Cheapest") << 0;
-    QTest::newRow("OK with emptied field") << QStringLiteral("Cheapest") << QStringLiteral("") << true
-                                           << QString() << 1;
+    QTest::newRow("OK with emptied field")
+            << QStringLiteral("Cheapest") << QStringLiteral("") << true << QString() << 1;
     QTest::newRow("Cancel") << QStringLiteral("Cheapest") << QStringLiteral("other") << false
                             << QStringLiteral("Cheapest") << 0;
     // Longer than a line edit takes by default; a file holds it, and so must OK.
@@ -432,7 +434,7 @@ void TestElements::descriptionDialog()
     QTest::mouseClick(rating.findChild<QToolButton *>(QStringLiteral("title_button")), Qt::LeftButton);
 
     QVERIFY(script.finished());
-    QCOMPARE(script.titles(), QStringList{QStringLiteral("Description")});
+    QCOMPARE(script.titles(), QStringList {QStringLiteral("Description")});
     QCOMPARE(shownText, start);
     QCOMPARE(emitted, accept ? 1 : 0);
     QCOMPARE(rating.description(), expected);
@@ -465,7 +467,8 @@ void TestElements::descriptionDialogPrompt_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("prompt");
     QTest::newRow("cell title") << QStringLiteral("C2 O3") << QStringLiteral("Descrption for C2 O3:");
-    QTest::newRow("percent signs verbatim") << QStringLiteral("100% %1 %2") << QStringLiteral("Descrption for 100% %1 %2:");
+    QTest::newRow("percent signs verbatim")
+            << QStringLiteral("100% %1 %2") << QStringLiteral("Descrption for 100% %1 %2:");
 }
 
 void TestElements::descriptionDialogPrompt()
@@ -605,7 +608,8 @@ void TestElements::ratingButtonShowsTheDescription()
                      QStringLiteral("</p>"));
     // Markup shows as typed.
     rating.setDescription(QStringLiteral("<b>bold</b>"));
-    QCOMPARE(button->toolTip(), QStringLiteral("<p style=\"white-space:pre-wrap\">&lt;b&gt;bold&lt;/b&gt;</p>"));
+    QCOMPARE(button->toolTip(),
+             QStringLiteral("<p style=\"white-space:pre-wrap\">&lt;b&gt;bold&lt;/b&gt;</p>"));
     rating.setDescription(QString());
     QCOMPARE(button->toolTip(), empty);
 }
@@ -653,7 +657,7 @@ void TestElements::criteriaRemoveButton()
     QCOMPARE(removed.count(), 1);
     QCOMPARE(removed.at(0).at(0).value<CriteriaElement *>(), criterion);
     QVERIFY(criterion->isVisible());
-    QCOMPARE(criterion->ratings(), (QList<RatingElement *>{first, second}));
+    QCOMPARE(criterion->ratings(), (QList<RatingElement *> {first, second}));
 
     criterion->removeRatings();
     QVERIFY(first->isHidden());
@@ -707,12 +711,12 @@ void TestElements::headSetValues_data()
     QTest::addColumn<QList<int>>("values");
     QTest::addColumn<QList<int>>("expected");
 
-    QTest::newRow("right length") << 2 << QList<int>{3, -1} << QList<int>{3, -1};
-    QTest::newRow("too short") << 2 << QList<int>{3} << QList<int>{1, 1};
-    QTest::newRow("too long") << 2 << QList<int>{1, 2, 3} << QList<int>{1, 1};
-    QTest::newRow("clamped by the cells") << 2 << QList<int>{9, -9} << QList<int>{5, -5};
-    QTest::newRow("empty list, no cells") << 0 << QList<int>{} << QList<int>{};
-    QTest::newRow("one value, no cells") << 0 << QList<int>{2} << QList<int>{};
+    QTest::newRow("right length") << 2 << QList<int> {3, -1} << QList<int> {3, -1};
+    QTest::newRow("too short") << 2 << QList<int> {3} << QList<int> {1, 1};
+    QTest::newRow("too long") << 2 << QList<int> {1, 2, 3} << QList<int> {1, 1};
+    QTest::newRow("clamped by the cells") << 2 << QList<int> {9, -9} << QList<int> {5, -5};
+    QTest::newRow("empty list, no cells") << 0 << QList<int> {} << QList<int> {};
+    QTest::newRow("one value, no cells") << 0 << QList<int> {2} << QList<int> {};
 }
 
 void TestElements::headSetValues()
@@ -767,7 +771,7 @@ void TestElements::headDropsDestroyedCells()
     delete first;
     QCOMPARE(option.ratings().size(), 1);
     QCOMPARE(option.value(), 6);
-    QCOMPARE(option.values(), QStringList{QStringLiteral("2")});
+    QCOMPARE(option.values(), QStringList {QStringLiteral("2")});
 }
 
 QTEST_MAIN(TestElements)

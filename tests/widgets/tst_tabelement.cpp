@@ -101,9 +101,10 @@ void checkGrid(TabElement *tab)
             QCOMPARE(options.at(o)->ratings().at(c), rating);
             QCOMPARE(layout->itemAtPosition(criteria.at(c)->tableId(), options.at(o)->tableId())->widget(),
                      static_cast<QWidget *>(rating));
-            QCOMPARE(rating->title(), QStringLiteral("C%1 O%2")
-                                              .arg(criteria.at(c)->tableId() + 1)
-                                              .arg(options.at(o)->tableId() + 1));
+            QCOMPARE(rating->title(),
+                     QStringLiteral("C%1 O%2")
+                             .arg(criteria.at(c)->tableId() + 1)
+                             .arg(options.at(o)->tableId() + 1));
             QCOMPARE(rating->importance(), criteria.at(c)->value());
         }
     }
@@ -189,8 +190,10 @@ void TestTabElement::newTabShowsOnlyTheCorner()
     auto *corner = tab.findChild<QWidget *>(QStringLiteral("top_left_widget"));
     QCOMPARE(corner->minimumSize(), QSize(200, 96));
     QCOMPARE(corner->maximumSize(), QSize(200, 96));
-    QCOMPARE(tab.findChild<QToolButton *>(QStringLiteral("add_crit_button"))->geometry(), QRect(80, 70, 26, 26));
-    QCOMPARE(tab.findChild<QToolButton *>(QStringLiteral("add_hed_button"))->geometry(), QRect(170, 30, 26, 26));
+    QCOMPARE(tab.findChild<QToolButton *>(QStringLiteral("add_crit_button"))->geometry(),
+             QRect(80, 70, 26, 26));
+    QCOMPARE(tab.findChild<QToolButton *>(QStringLiteral("add_hed_button"))->geometry(),
+             QRect(170, 30, 26, 26));
 }
 
 void TestTabElement::idsTitlesAndCells_data()
@@ -201,23 +204,21 @@ void TestTabElement::idsTitlesAndCells_data()
     QTest::addColumn<QStringList>("lastRowCells");
 
     QTest::newRow("first criterion, no options")
-            << "c" << QStringList{"Criateria 1#0"} << QStringList{} << QStringList{};
-    QTest::newRow("two criteria, then an option")
-            << "c c o" << QStringList{"Criateria 1#0", "Criateria 2#1"} << QStringList{"Option 1#0"}
-            << QStringList{"C2 O1@1,0"};
+            << "c" << QStringList {"Criateria 1#0"} << QStringList {} << QStringList {};
+    QTest::newRow("two criteria, then an option") << "c c o" << QStringList {"Criateria 1#0", "Criateria 2#1"}
+                                                  << QStringList {"Option 1#0"} << QStringList {"C2 O1@1,0"};
     QTest::newRow("remove the second of three criteria, then add one")
-            << "c c c o o -c1 c" << QStringList{"Criateria 1#0", "Criateria 3#2", "Criateria 4#3"}
-            << QStringList{"Option 1#0", "Option 2#1"} << QStringList{"C4 O1@3,0", "C4 O2@3,1"};
+            << "c c c o o -c1 c" << QStringList {"Criateria 1#0", "Criateria 3#2", "Criateria 4#3"}
+            << QStringList {"Option 1#0", "Option 2#1"} << QStringList {"C4 O1@3,0", "C4 O2@3,1"};
     QTest::newRow("remove the second of three options, then add a criterion")
-            << "o o o -o1 c" << QStringList{"Criateria 1#0"} << QStringList{"Option 1#0", "Option 3#2"}
-            << QStringList{"C1 O1@0,0", "C1 O3@0,2"};
+            << "o o o -o1 c" << QStringList {"Criateria 1#0"} << QStringList {"Option 1#0", "Option 3#2"}
+            << QStringList {"C1 O1@0,0", "C1 O3@0,2"};
     QTest::newRow("remove the second of three options, then add an option")
-            << "c o o o -o1 o" << QStringList{"Criateria 1#0"}
-            << QStringList{"Option 1#0", "Option 3#2", "Option 4#3"}
-            << QStringList{"C1 O1@0,0", "C1 O3@0,2", "C1 O4@0,3"};
-    QTest::newRow("default numbers never repeat")
-            << "c -c0 c -c0 c o -o0 o" << QStringList{"Criateria 3#2"} << QStringList{"Option 2#1"}
-            << QStringList{"C3 O2@2,1"};
+            << "c o o o -o1 o" << QStringList {"Criateria 1#0"}
+            << QStringList {"Option 1#0", "Option 3#2", "Option 4#3"}
+            << QStringList {"C1 O1@0,0", "C1 O3@0,2", "C1 O4@0,3"};
+    QTest::newRow("default numbers never repeat") << "c -c0 c -c0 c o -o0 o" << QStringList {"Criateria 3#2"}
+                                                  << QStringList {"Option 2#1"} << QStringList {"C3 O2@2,1"};
 }
 
 void TestTabElement::idsTitlesAndCells()
@@ -293,14 +294,14 @@ void TestTabElement::captionFollowsChanges()
 
     click(&tab, "add_crit_button");
     QVERIFY(tab.isChanged());
-    QCOMPARE(captions.constLast(), (QList<QVariant>{QStringLiteral("Trip*"), 4}));
+    QCOMPARE(captions.constLast(), (QList<QVariant> {QStringLiteral("Trip*"), 4}));
 
     tab.criteria().at(0)->setTitle(QStringLiteral("renamed")); // titles are no edits
     bool ok = false;
     tab.toXML(&ok);
     QVERIFY(ok);
     QVERIFY(!tab.isChanged());
-    QCOMPARE(captions.constLast(), (QList<QVariant>{QStringLiteral("Trip"), 4}));
+    QCOMPARE(captions.constLast(), (QList<QVariant> {QStringLiteral("Trip"), 4}));
 
     tab.criteria().at(0)->setDescription(QStringLiteral("cheap"));
     QCOMPARE(captions.constLast().at(0).toString(), QStringLiteral("Trip*"));
@@ -467,8 +468,9 @@ void TestTabElement::report_data()
     QTest::addColumn<QList<QList<int>>>("ratings");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("nothing at all") << QList<int>{} << QList<QList<int>>{} << "Nothing to compare!";
-    QTest::newRow("criteria but no options") << QList<int>{3} << QList<QList<int>>{} << "Nothing to compare!";
+    QTest::newRow("nothing at all") << QList<int> {} << QList<QList<int>> {} << "Nothing to compare!";
+    QTest::newRow("criteria but no options")
+            << QList<int> {3} << QList<QList<int>> {} << "Nothing to compare!";
     QTest::newRow("one option, no criteria")
             << QList<int> {} << QList<QList<int>> {{}}
             << "[A] has value of 0\r\n\r\nThe best variant is [A] with value of 0";
@@ -614,9 +616,9 @@ void TestTabElement::makeDecisionShowsTheReport()
     script.press(QMessageBox::Ok);
     tab.makeDecision();
     QVERIFY(script.finished());
-    QCOMPARE(script.titles(), QStringList{QStringLiteral("Decision")});
-    QCOMPARE(script.texts(), QStringList{tab.decisionReport()});
-    QCOMPARE(script.icons(), QList<QMessageBox::Icon>{QMessageBox::Information});
+    QCOMPARE(script.titles(), QStringList {QStringLiteral("Decision")});
+    QCOMPARE(script.texts(), QStringList {tab.decisionReport()});
+    QCOMPARE(script.icons(), QList<QMessageBox::Icon> {QMessageBox::Information});
     QVERIFY(!tab.isChanged()); // evaluating is no edit
 }
 

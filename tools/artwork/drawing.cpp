@@ -104,8 +104,8 @@ QPainterPath inset(const QPainterPath &path, qreal width)
 
 // Fills the shape and draws its outline inside it, so that the outline stays
 // sharp and the shape keeps its exact extent. A width of 0 means no outline.
-void fillOutlined(QPainter &painter, const QPainterPath &path, const QColor &fill,
-                  const QColor &outline, qreal width = 1)
+void fillOutlined(QPainter &painter, const QPainterPath &path, const QColor &fill, const QColor &outline,
+                  qreal width = 1)
 {
     if (width <= 0) {
         painter.fillPath(path, fill);
@@ -121,8 +121,7 @@ void knockOut(QPainter &painter, const QPainterPath &shape, qreal gap)
 {
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-    painter.fillPath(strokePath(shape, 2 * gap, Qt::RoundCap, Qt::RoundJoin).united(shape),
-                     Qt::black);
+    painter.fillPath(strokePath(shape, 2 * gap, Qt::RoundCap, Qt::RoundJoin).united(shape), Qt::black);
     painter.restore();
 }
 
@@ -132,12 +131,14 @@ void knockOut(QPainter &painter, const QPainterPath &shape, qreal gap)
 class Grid
 {
 public:
-    explicit Grid(int size) : m_scale(size / 16.0) { }
+    explicit Grid(int size)
+        : m_scale(size / 16.0)
+    { }
 
     qreal snap(qreal units) const { return std::round(units * m_scale); }
     qreal length(qreal units) const { return units * m_scale; }
-    QPointF point(qreal x, qreal y) const { return { x * m_scale, y * m_scale }; }
-    QPointF snapped(qreal x, qreal y) const { return { snap(x), snap(y) }; }
+    QPointF point(qreal x, qreal y) const { return {x * m_scale, y * m_scale}; }
+    QPointF snapped(qreal x, qreal y) const { return {snap(x), snap(y)}; }
     QRectF rect(qreal left, qreal top, qreal right, qreal bottom) const
     {
         return QRectF(snapped(left, top), snapped(right, bottom));
@@ -178,11 +179,9 @@ QPainterPath crossPath(const QPointF &centre, qreal half, qreal thickness)
 void drawDocumentNew(QPainter &painter, int size)
 {
     const Grid grid(size);
-    const QPainterPath sheet
-            = polygonPath(grid.polygon({ { 2, 1 }, { 9, 1 }, { 12, 4 }, { 12, 15 }, { 2, 15 } }));
+    const QPainterPath sheet = polygonPath(grid.polygon({{2, 1}, {9, 1}, {12, 4}, {12, 15}, {2, 15}}));
     fillOutlined(painter, sheet, paper, paperEdge);
-    fillOutlined(painter, polygonPath(grid.polygon({ { 9, 1 }, { 9, 4 }, { 12, 4 } })), paperFold,
-                 paperEdge);
+    fillOutlined(painter, polygonPath(grid.polygon({{9, 1}, {9, 4}, {12, 4}})), paperFold, paperEdge);
 
     const int span = nearestOdd(size * 9.0 / 16);
     const int thickness = nearestOdd(size * 3.0 / 16);
@@ -195,13 +194,11 @@ void drawDocumentNew(QPainter &painter, int size)
 void drawDocumentOpen(QPainter &painter, int size)
 {
     const Grid grid(size);
-    painter.fillPath(polygonPath(grid.polygon({ { 1, 5 }, { 15, 5 }, { 15, 12 }, { 1, 12 } })),
-                     blueDark);
+    painter.fillPath(polygonPath(grid.polygon({{1, 5}, {15, 5}, {15, 12}, {1, 12}})), blueDark);
     fillOutlined(painter, rectPath(grid.rect(4, 1, 12, 12)), paper, paperEdge);
     painter.fillRect(grid.rect(6, 3, 10, 4), paperText);
     painter.fillRect(grid.rect(6, 5, 10, 6), paperText);
-    const QPainterPath front
-            = polygonPath(grid.polygon({ { 0, 8 }, { 16, 8 }, { 14, 15 }, { 2, 15 } }));
+    const QPainterPath front = polygonPath(grid.polygon({{0, 8}, {16, 8}, {14, 15}, {2, 15}}));
     fillOutlined(painter, front, blue, blueDark);
 }
 
@@ -212,8 +209,8 @@ void drawFloppy(QPainter &painter, const Grid &grid, qreal x, qreal y, qreal sid
     const auto box = [&](qreal l, qreal t, qreal r, qreal b) {
         return grid.rect(x + l * side, y + t * side, x + r * side, y + b * side);
     };
-    const QPainterPath body
-            = polygonPath(grid.polygon({ at(0, 0), at(0.82, 0), at(1, 0.18), at(1, 1), at(0, 1) }));
+    const QPainterPath body =
+            polygonPath(grid.polygon({at(0, 0), at(0.82, 0), at(1, 0.18), at(1, 1), at(0, 1)}));
     fillOutlined(painter, body, floppy, floppyDark);
     fillOutlined(painter, rectPath(box(0.25, 0, 0.72, 0.38)), shutter, floppyDark);
     painter.fillRect(box(0.5, 0.08, 0.62, 0.3), floppyDark);
@@ -230,25 +227,24 @@ void drawPencil(QPainter &painter, const QPointF &tip, qreal length, qreal thick
     place.translate(tip.x(), tip.y());
     place.rotate(angle);
 
-    const QPainterPath outline = place.map(
-            polygonPath(points({ QPointF(0, 0), QPointF(point, -half), QPointF(length, -half),
-                                 QPointF(length, half), QPointF(point, half) })));
+    const QPainterPath outline =
+            place.map(polygonPath(points({QPointF(0, 0), QPointF(point, -half), QPointF(length, -half),
+                                          QPointF(length, half), QPointF(point, half)})));
     knockOut(painter, outline, thickness / 4);
     painter.fillPath(outline, pencilEdge);
 
     painter.save();
     painter.setClipPath(inset(outline, 1));
     painter.fillPath(outline, pencilBody);
-    painter.fillPath(place.map(polygonPath(points({ QPointF(-1, 0), QPointF(point, -half - 1),
-                                                    QPointF(point, half + 1) }))),
+    painter.fillPath(place.map(polygonPath(
+                             points({QPointF(-1, 0), QPointF(point, -half - 1), QPointF(point, half + 1)}))),
                      pencilWood);
     const qreal lead = point * 0.45;
-    painter.fillPath(place.map(polygonPath(points({ QPointF(-1, 0), QPointF(lead, -half * 0.45 - 1),
-                                                    QPointF(lead, half * 0.45 + 1) }))),
+    painter.fillPath(place.map(polygonPath(points({QPointF(-1, 0), QPointF(lead, -half * 0.45 - 1),
+                                                   QPointF(lead, half * 0.45 + 1)}))),
                      graphite);
-    painter.fillPath(
-            place.map(rectPath(QRectF(length - eraser, -half - 1, eraser + 1, thickness + 2))),
-            pencilEraser);
+    painter.fillPath(place.map(rectPath(QRectF(length - eraser, -half - 1, eraser + 1, thickness + 2))),
+                     pencilEraser);
     painter.restore();
 }
 
@@ -280,17 +276,16 @@ void drawDie(QPainter &painter, int size)
     const qreal middle = side / 2.0;
     const int offset = int(std::round(side * 0.27));
     const int pip = nearestOdd(side * 0.19);
-    const std::array<QPointF, 5> pips { QPointF(middle - offset, middle - offset),
-                                        QPointF(middle + offset, middle - offset),
-                                        QPointF(middle, middle),
-                                        QPointF(middle - offset, middle + offset),
-                                        QPointF(middle + offset, middle + offset) };
+    const std::array<QPointF, 5> pips {QPointF(middle - offset, middle - offset),
+                                       QPointF(middle + offset, middle - offset), QPointF(middle, middle),
+                                       QPointF(middle - offset, middle + offset),
+                                       QPointF(middle + offset, middle + offset)};
     // Three pixels make a poor circle; a softened square reads as a pip.
     const qreal rounding = pip <= 3 ? 0.2 : 0.5;
     for (const QPointF &centre : pips) {
         QPainterPath path;
-        path.addRoundedRect(QRectF(centre.x() - pip / 2.0, centre.y() - pip / 2.0, pip, pip),
-                            pip * rounding, pip * rounding);
+        path.addRoundedRect(QRectF(centre.x() - pip / 2.0, centre.y() - pip / 2.0, pip, pip), pip * rounding,
+                            pip * rounding);
         painter.fillPath(path, Qt::white);
     }
 }
@@ -298,8 +293,7 @@ void drawDie(QPainter &painter, int size)
 void drawAbout(QPainter &painter, int size)
 {
     const qreal middle = size / 2.0;
-    fillOutlined(painter, ellipsePath(QPointF(middle, middle), middle - 0.5, middle - 0.5), blue,
-                 blueDark);
+    fillOutlined(painter, ellipsePath(QPointF(middle, middle), middle - 0.5, middle - 0.5), blue, blueDark);
     const qreal stem = 2 * std::round(size / 16.0);
     const qreal dotTop = std::round(size * 0.2);
     QPainterPath dot;
@@ -313,8 +307,7 @@ void drawAbout(QPainter &painter, int size)
 void drawClose(QPainter &painter, int size)
 {
     const qreal middle = size / 2.0;
-    fillOutlined(painter, ellipsePath(QPointF(middle, middle), middle - 0.5, middle - 0.5), red,
-                 redDark);
+    fillOutlined(painter, ellipsePath(QPointF(middle, middle), middle - 0.5, middle - 0.5), red, redDark);
     const qreal arm = size * 0.2;
     const qreal width = std::max(2.0, std::round(size / 8.0));
     QPen pen(Qt::white, width, Qt::SolidLine, Qt::FlatCap);
@@ -328,8 +321,8 @@ void drawAdd(QPainter &painter, int size)
 {
     const qreal middle = size / 2.0;
     const qreal thickness = 2 * std::round(size / 8.0);
-    fillOutlined(painter, plusPath(QPointF(middle, middle), std::round(size * 0.44), thickness),
-                 green, greenDark);
+    fillOutlined(painter, plusPath(QPointF(middle, middle), std::round(size * 0.44), thickness), green,
+                 greenDark);
 }
 
 void drawDelete(QPainter &painter, int size)
@@ -367,16 +360,16 @@ void drawPreferences(QPainter &painter, int size)
     QPolygonF wheel;
     for (int i = 0; i < teeth; ++i) {
         const qreal centre = i * 360.0 / teeth;
-        for (const auto &[radius, degrees] : { std::pair<qreal, qreal> { root, centre - 15 },
-                                               { outer, centre - 9 },
-                                               { outer, centre + 9 },
-                                               { root, centre + 15 } }) {
+        for (const auto &[radius, degrees] : {std::pair<qreal, qreal> {root, centre - 15},
+                                              {outer, centre - 9},
+                                              {outer, centre + 9},
+                                              {root, centre + 15}}) {
             const qreal radians = qDegreesToRadians(degrees);
             wheel << hub + QPointF(radius * std::cos(radians), radius * std::sin(radians));
         }
     }
-    const QPainterPath cog
-            = polygonPath(wheel).subtracted(ellipsePath(hub, grid.length(1.4), grid.length(1.4)));
+    const QPainterPath cog =
+            polygonPath(wheel).subtracted(ellipsePath(hub, grid.length(1.4), grid.length(1.4)));
     fillOutlined(painter, cog, gear, steelDark);
 
     // The spanner lies corner to corner, its open jaw facing the top left.
@@ -388,8 +381,8 @@ void drawPreferences(QPainter &painter, int size)
     QPainterPath spanner = ellipsePath(QPointF(0, 0), headRadius, headRadius);
     spanner = spanner.united(rectPath(QRectF(0, -handle, reach, 2 * handle)));
     spanner = spanner.united(ellipsePath(QPointF(reach, 0), handle, handle));
-    spanner = spanner.subtracted(rectPath(QRectF(-headRadius - 1, -grid.length(1.4),
-                                                 headRadius + grid.length(1.2), grid.length(2.8))));
+    spanner = spanner.subtracted(rectPath(
+            QRectF(-headRadius - 1, -grid.length(1.4), headRadius + grid.length(1.2), grid.length(2.8))));
     QTransform place;
     place.translate(head.x(), head.y());
     place.rotate(45);
@@ -471,14 +464,14 @@ QImage drawAppIcon(int size)
     const qreal panHalf = s * 0.17;
     const qreal panDepth = s * 0.14;
     const qreal cord = std::max(1.2, s * 0.022);
-    const std::array<qreal, 2> hangX { s * 0.18, s - s * 0.18 };
+    const std::array<qreal, 2> hangX {s * 0.18, s - s * 0.18};
 
     QPainterPath cords;
     for (qreal x : hangX) {
-        cords = cords.united(strokePath(line(QPointF(x, hangY), QPointF(x - panHalf * 0.86, rimY)),
-                                        cord, Qt::RoundCap));
-        cords = cords.united(strokePath(line(QPointF(x, hangY), QPointF(x + panHalf * 0.86, rimY)),
-                                        cord, Qt::RoundCap));
+        cords = cords.united(
+                strokePath(line(QPointF(x, hangY), QPointF(x - panHalf * 0.86, rimY)), cord, Qt::RoundCap));
+        cords = cords.united(
+                strokePath(line(QPointF(x, hangY), QPointF(x + panHalf * 0.86, rimY)), cord, Qt::RoundCap));
     }
     painter.fillPath(cords, greenDark);
 
@@ -496,9 +489,9 @@ QImage drawAppIcon(int size)
     frame = frame.united(beam);
     const qreal knob = std::max(1.5, s * 0.06);
     frame = frame.united(ellipsePath(QPointF(middle, beamTop - knob * 0.3), knob, knob));
-    frame = frame.united(polygonPath(points(
-            { QPointF(middle - s * 0.1, footTop), QPointF(middle + s * 0.1, footTop),
-              QPointF(middle + s * 0.27, footBottom), QPointF(middle - s * 0.27, footBottom) })));
+    frame = frame.united(polygonPath(
+            points({QPointF(middle - s * 0.1, footTop), QPointF(middle + s * 0.1, footTop),
+                    QPointF(middle + s * 0.27, footBottom), QPointF(middle - s * 0.27, footBottom)})));
     fillOutlined(painter, frame, green, greenDark, outline);
 
     painter.end();
@@ -529,16 +522,15 @@ QImage drawLogo(int scale)
     // K
     letters = letters.united(rectPath(QRectF(x, top, stroke, height)));
     letters = letters.united(strokePath(
-            line(QPointF(x + stroke * 0.6, top + height * 0.66), QPointF(x + 25, top - 3)),
-            stroke));
-    letters = letters.united(strokePath(
-            line(QPointF(x + 11.5, top + height * 0.42), QPointF(x + 25, base + 3)), stroke));
+            line(QPointF(x + stroke * 0.6, top + height * 0.66), QPointF(x + 25, top - 3)), stroke));
+    letters = letters.united(
+            strokePath(line(QPointF(x + 11.5, top + height * 0.42), QPointF(x + 25, base + 3)), stroke));
     x += 27 + gap;
 
     // O, in the product's green
     const QPainterPath ring = ellipsePath(QPointF(x + 15, top + height / 2), 15, height / 2)
-                                      .subtracted(ellipsePath(QPointF(x + 15, top + height / 2),
-                                                              15 - stroke, height / 2 - stroke));
+                                      .subtracted(ellipsePath(QPointF(x + 15, top + height / 2), 15 - stroke,
+                                                              height / 2 - stroke));
     x += 30 + gap;
 
     // R
@@ -547,14 +539,12 @@ QImage drawLogo(int scale)
         const qreal radius = bowl / 2;
         QPainterPath outer = rectPath(QRectF(x, top, 13, bowl));
         outer = outer.united(ellipsePath(QPointF(x + 13, top + radius), radius, radius));
-        QPainterPath inner
-                = rectPath(QRectF(x + stroke, top + stroke, 13 - stroke, bowl - 2 * stroke));
-        inner = inner.united(
-                ellipsePath(QPointF(x + 13, top + radius), radius - stroke, radius - stroke));
+        QPainterPath inner = rectPath(QRectF(x + stroke, top + stroke, 13 - stroke, bowl - 2 * stroke));
+        inner = inner.united(ellipsePath(QPointF(x + 13, top + radius), radius - stroke, radius - stroke));
         letters = letters.united(outer.subtracted(inner));
         letters = letters.united(rectPath(QRectF(x, top, stroke, height)));
-        letters = letters.united(strokePath(
-                line(QPointF(x + 11, top + bowl - 3), QPointF(x + 23.5, base + 3)), stroke));
+        letters = letters.united(
+                strokePath(line(QPointF(x + 11, top + bowl - 3), QPointF(x + 23.5, base + 3)), stroke));
         x += 24 + gap;
     }
 
@@ -599,9 +589,8 @@ QImage drawScale(int scale)
         int red;
         int green;
     };
-    const std::array<Stop, 5> stops { Stop { 0, 230, 28 }, Stop { 42, 242, 137 },
-                                      Stop { 87, 255, 253 }, Stop { 133, 132, 199 },
-                                      Stop { 181, 4, 140 } };
+    const std::array<Stop, 5> stops {Stop {0, 230, 28}, Stop {42, 242, 137}, Stop {87, 255, 253},
+                                     Stop {133, 132, 199}, Stop {181, 4, 140}};
 
     QImage image(182 * scale, 20 * scale, QImage::Format_ARGB32);
     auto *first = reinterpret_cast<QRgb *>(image.scanLine(0));

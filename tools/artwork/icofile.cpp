@@ -21,9 +21,9 @@ QByteArray encodeDib(const QImage &source)
     out.setByteOrder(QDataStream::LittleEndian);
 
     // BITMAPINFOHEADER; the height counts the colour bitmap and the mask.
-    out << quint32(bitmapHeaderSize) << qint32(width) << qint32(2 * height) << quint16(1)
-        << quint16(32) << quint32(0) << quint32((width * 4 + maskStride) * height) << qint32(0)
-        << qint32(0) << quint32(0) << quint32(0);
+    out << quint32(bitmapHeaderSize) << qint32(width) << qint32(2 * height) << quint16(1) << quint16(32)
+        << quint32(0) << quint32((width * 4 + maskStride) * height) << qint32(0) << qint32(0) << quint32(0)
+        << quint32(0);
 
     // Rows run bottom-up; the colour bytes are unpremultiplied B, G, R, A.
     for (int y = height - 1; y >= 0; --y) {

@@ -20,11 +20,11 @@
 
 namespace {
 
-const QList<int> appIconSizes { 256, 128, 96, 64, 48, 32, 24, 16 };
+const QList<int> appIconSizes {256, 128, 96, 64, 48, 32, 24, 16};
 // 48 and 64 serve screens at 1.5 and 2 times the density: the tool bar draws
 // at 32, the buttons of the table at 24.
-const QList<int> actionIconSizes { 64, 48, 32, 24, 16 };
-const QList<int> launcherSizes { 16, 24, 32, 48, 64, 96, 128, 256 };
+const QList<int> actionIconSizes {64, 48, 32, 24, 16};
+const QList<int> launcherSizes {16, 24, 32, 48, 64, 96, 128, 256};
 
 struct ActionIcon
 {
@@ -32,20 +32,20 @@ struct ActionIcon
     Motif motif;
 };
 
-const std::array<ActionIcon, 12> actionIcons { {
-        { "Actions-document-new.ico", Motif::DocumentNew },
-        { "Actions-document-open.ico", Motif::DocumentOpen },
-        { "Actions-document-save.ico", Motif::DocumentSave },
-        { "Actions-document-save-as.ico", Motif::DocumentSaveAs },
-        { "roll.ico", Motif::Die },
-        { "Actions-help-about.ico", Motif::About },
-        { "Actions-dialog-close.ico", Motif::Close },
-        { "Actions-list-add.ico", Motif::Add },
-        { "Actions-edit-delete.ico", Motif::Delete },
-        { "Categories-preferences-other.ico", Motif::Preferences },
-        { "Actions-document-save-all.ico", Motif::DocumentSaveAll },
-        { "Actions-dialog-cancel.ico", Motif::Cancel },
-} };
+const std::array<ActionIcon, 12> actionIcons {{
+        {"Actions-document-new.ico", Motif::DocumentNew},
+        {"Actions-document-open.ico", Motif::DocumentOpen},
+        {"Actions-document-save.ico", Motif::DocumentSave},
+        {"Actions-document-save-as.ico", Motif::DocumentSaveAs},
+        {"roll.ico", Motif::Die},
+        {"Actions-help-about.ico", Motif::About},
+        {"Actions-dialog-close.ico", Motif::Close},
+        {"Actions-list-add.ico", Motif::Add},
+        {"Actions-edit-delete.ico", Motif::Delete},
+        {"Categories-preferences-other.ico", Motif::Preferences},
+        {"Actions-document-save-all.ico", Motif::DocumentSaveAll},
+        {"Actions-dialog-cancel.ico", Motif::Cancel},
+}};
 
 bool writeFile(const QString &path, const QByteArray &data)
 {
@@ -82,8 +82,8 @@ bool writeArtwork(const QDir &resources)
     ok = ok && writeFile(images.filePath(QStringLiteral("scale@2x.png")), encodePng(drawScale(2)));
 
     for (int size : launcherSizes) {
-        const QString path = resources.filePath(
-                QStringLiteral("linux/icons/%1x%1/org.korvell.Palvenor.png").arg(size));
+        const QString path =
+                resources.filePath(QStringLiteral("linux/icons/%1x%1/org.korvell.Palvenor.png").arg(size));
         ok = ok && writeFile(path, encodePng(drawAppIcon(size)));
     }
     return ok;
@@ -146,8 +146,7 @@ bool writeSheet(const QDir &images, const QStringList &files, const QString &she
                 painter.drawImage(x, y, image);
                 x += image.width() + margin;
                 if (zoom > 1) {
-                    painter.drawImage(QRect(x, y, image.width() * zoom, image.height() * zoom),
-                                      image);
+                    painter.drawImage(QRect(x, y, image.width() * zoom, image.height() * zoom), image);
                     x += image.width() * zoom + margin;
                 }
                 rowHeight = std::max(rowHeight, image.height() * zoom);
@@ -168,15 +167,15 @@ bool writePreview(const QDir &resources, const QDir &sheets)
     for (std::size_t i = 0; i < actionIcons.size(); ++i)
         (i < actionIcons.size() / 2 ? firstHalf : secondHalf)
                 .append(QLatin1String(actionIcons.at(i).fileName));
-    return QDir().mkpath(sheets.absolutePath())
-            && writeSheet(images, { QStringLiteral("main_icon.ico") },
-                          sheets.filePath(QStringLiteral("app-icon.png")))
-            && writeSheet(images, firstHalf, sheets.filePath(QStringLiteral("actions-1.png")))
-            && writeSheet(images, secondHalf, sheets.filePath(QStringLiteral("actions-2.png")))
-            && writeSheet(images,
-                          { QStringLiteral("logo.png"), QStringLiteral("scale.png"),
-                            QStringLiteral("logo@2x.png"), QStringLiteral("scale@2x.png") },
-                          sheets.filePath(QStringLiteral("pictures.png")));
+    return QDir().mkpath(sheets.absolutePath()) &&
+            writeSheet(images, {QStringLiteral("main_icon.ico")},
+                       sheets.filePath(QStringLiteral("app-icon.png"))) &&
+            writeSheet(images, firstHalf, sheets.filePath(QStringLiteral("actions-1.png"))) &&
+            writeSheet(images, secondHalf, sheets.filePath(QStringLiteral("actions-2.png"))) &&
+            writeSheet(images,
+                       {QStringLiteral("logo.png"), QStringLiteral("scale.png"),
+                        QStringLiteral("logo@2x.png"), QStringLiteral("scale@2x.png")},
+                       sheets.filePath(QStringLiteral("pictures.png")));
 }
 
 } // namespace
