@@ -966,8 +966,11 @@ void TabElement::buildVisibleCells()
     const QList<HeadElement *> row = options();
     if (column.isEmpty() || row.isEmpty())
         return;
-    // And the cells next to the view, ready for the next scroll.
-    if (const RatingElement *sample = column.first()->ratings().value(0))
+    // And, once the page has been scrolled, the cells next to the view,
+    // ready for the next scroll. A page that is only looked at keeps to the
+    // cells it shows.
+    const RatingElement *sample = column.first()->ratings().value(0);
+    if (sample && pos() != QPoint(0, 0))
         area.adjust(-sample->width(), -sample->height(), sample->width(), sample->height());
     // The grid's lines in that area, found line by line rather than cell by
     // cell: a scroll is to cost the cells it shows, not the whole table.
