@@ -159,7 +159,11 @@ int runDriver(const BenchOptions &options)
             if (!runChild({QStringLiteral("confidence"), QString::number(size), QString::number(size)},
                           workDir.path(), figures))
                 return 1;
-            if (!runChild({QStringLiteral("group"), path, workDir.path()}, workDir.path(), figures))
+            // With settings of its own: the page remembers whom it is
+            // compared with, and every later measure of the same file would
+            // compare too.
+            QTemporaryDir groupHome;
+            if (!runChild({QStringLiteral("group"), path, workDir.path()}, groupHome.path(), figures))
                 return 1;
             for (auto it = figures.cbegin(); it != figures.cend(); ++it)
                 samples[it.key()].append(it.value());

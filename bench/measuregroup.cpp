@@ -106,6 +106,8 @@ int measureGroup(const QString &path, const QString &workDir)
         shown.append(elapsedMs(timer));
         plain.append(plainAt);
     }
+    // Forgotten again, as a person who stops comparing has it forgotten.
+    Comparison::ensure(decision)->stop();
     report("group_edit_thread_ms", median(editCost));
     report("group_plain_ms", median(plain));
     report("group_shown_ms", median(shown));

@@ -16,7 +16,7 @@
 namespace {
 
 // The differences listed, decisive ones first; the report lists them all.
-constexpr int DifferencesShown = 30;
+constexpr int DifferencesShown = 12;
 
 SummaryList *newList(const QStringList &headers, const char *name, QWidget *parent)
 {
@@ -106,12 +106,29 @@ void PeoplePane::showGroup(const std::optional<GroupComparison> &group, const QS
         m_people->setRowCount(0);
         m_ranking->setRowCount(0);
         m_differences->clear();
+        m_shownPeople.clear();
         m_shownDifferences.clear();
         m_agreement->clear();
         return;
     }
     const GroupComparison &g = *group;
+    // The figures with their confidence follow the plain ones of the same
+    // values, which they share: only the confidence is new.
+    if (g.hasConfidence && g.people.isSharedWith(m_shownPeople) &&
+        g.differences.isSharedWith(m_shownDifferences) && m_order.size() == g.options.size()) {
+        showConfidence(g);
+        return;
+    }
+    m_shownPeople = g.people;
+    m_shownDifferences = g.differences;
+    showPeople(g);
+    showRanking(g);
+    m_agreement->setText(GroupReport::agreementText(g));
+    showDifferences(g);
+}
 
+void PeoplePane::showPeople(const GroupComparison &g)
+{
     m_people->setRowCount(g.people.size());
     for (int p = 0; p < g.people.size(); ++p) {
         const GroupComparison::Person &person = g.people.at(p);
@@ -125,27 +142,22 @@ void PeoplePane::showGroup(const std::optional<GroupComparison> &group, const QS
                                             : AnalysisReport::number(person.scores.at(person.best.first())));
     }
     m_people->fitColumns(1, false);
+}
 
-    QVector<int> order(g.options.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
+void PeoplePane::showRanking(const GroupComparison &g)
+{
+    m_order.resize(g.options.size());
+    std::iota(m_order.begin(), m_order.end(), 0);
+    std::stable_sort(m_order.begin(), m_order.end(),
                      [&g](int a, int b) { return g.scaledScores.at(a) > g.scaledScores.at(b); });
-    m_ranking->setRowCount(order.size());
-    for (int i = 0; i < order.size(); ++i) {
-        const GroupComparison::Option &option = g.options.at(order.at(i));
+    m_ranking->setRowCount(m_order.size());
+    for (int i = 0; i < m_order.size(); ++i) {
+        const GroupComparison::Option &option = g.options.at(m_order.at(i));
         QTreeWidgetItem *item = m_ranking->topLevelItem(i);
         const QString name = AnalysisReport::isolated(option.name);
         SummaryList::setItemText(item, 0, name, name);
         item->setText(1, GroupReport::score(option.score));
-        if (g.hasConfidence) {
-            SummaryList::setItemText(item, 2, AnalysisReport::percentage(option.confidence),
-                                     GroupReport::confidenceSentence(g, order.at(i)) + QLatin1Char('\n') +
-                                             GroupReport::confidenceNote(g));
-        } else {
-            // Worked out after the plain figures.
-            SummaryList::setItemText(item, 2, QStringLiteral("\u2026"), tr("Still being worked out."));
-        }
-        const bool bold = g.best.contains(order.at(i));
+        const bool bold = g.best.contains(m_order.at(i));
         if (item->font(0).bold() != bold) {
             QFont font = item->font(0);
             font.setBold(bold);
@@ -158,19 +170,37 @@ void PeoplePane::showGroup(const std::optional<GroupComparison> &group, const QS
     QStringList names;
     for (const GroupComparison::Option &option : g.options)
         names << option.name;
-    m_ranking->fitColumns(1, names == m_rankedNames);
+    const bool growOnly = names == m_rankedNames;
     m_rankedNames = names;
-    m_agreement->setText(GroupReport::agreementText(g));
+    if (g.hasConfidence) {
+        showConfidence(g);
+    } else {
+        // Worked out after the plain figures.
+        const QString pending = tr("Still being worked out.");
+        for (int i = 0; i < m_order.size(); ++i)
+            SummaryList::setItemText(m_ranking->topLevelItem(i), 2, QStringLiteral("\u2026"), pending);
+    }
+    m_ranking->fitColumns(1, growOnly);
+}
 
+void PeoplePane::showConfidence(const GroupComparison &g)
+{
+    const QString note = GroupReport::confidenceNote(g);
+    for (int i = 0; i < m_order.size(); ++i) {
+        const int o = m_order.at(i);
+        SummaryList::setItemText(m_ranking->topLevelItem(i), 2,
+                                 AnalysisReport::percentage(g.options.at(o).confidence),
+                                 GroupReport::confidenceSentence(g, o) + QLatin1Char('\n') + note);
+    }
+    m_ranking->fitColumns(2, true);
+}
+
+void PeoplePane::showDifferences(const GroupComparison &g)
+{
     // The decisive ones come first, then the largest of the rest. A big
     // table can hold thousands of differences, hundreds of them decisive in
     // a close call: too many to read, and each wrapped line is laid out
     // again on every edit.
-    // The figures with their confidence follow the plain ones of the same
-    // values, which share the differences: those lines stand already.
-    if (g.differences.isSharedWith(m_shownDifferences) && m_differences->count() > 0)
-        return;
-    m_shownDifferences = g.differences;
     const int shown = qMin(int(g.differences.size()), DifferencesShown);
     const int rows = shown + (shown < g.differences.size() ? 1 : 0);
     while (m_differences->count() > rows)

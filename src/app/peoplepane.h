@@ -28,13 +28,22 @@ public:
     void showGroup(const std::optional<GroupComparison> &group, const QStringList &notCompared);
 
 private:
+    void showPeople(const GroupComparison &g);
+    void showRanking(const GroupComparison &g);
+    // The group confidence of the ranked options.
+    void showConfidence(const GroupComparison &g);
+    void showDifferences(const GroupComparison &g);
+
     SummaryList *m_people;
     SummaryList *m_ranking;
     QLabel *m_agreement;
     QListWidget *m_differences;
     QLabel *m_notCompared;
-    // The differences as last listed.
+    // The people and the differences as last shown.
+    QVector<GroupComparison::Person> m_shownPeople;
     QVector<GroupComparison::Difference> m_shownDifferences;
+    // The options of the ranking from the top.
+    QVector<int> m_order;
     // The options of the ranking as last shown.
     QStringList m_rankedNames;
 };

@@ -594,22 +594,22 @@ void TestComparison::listsTheLargestDifferences()
     compareWith(window, 0, {a, b}, &script);
     QTRY_COMPARE(people(window).size(), 3);
 
-    // Thirty lines, decisive ones first, then the widest apart, and one that
-    // counts the rest; the report has them all.
-    QTRY_COMPARE(differences(window).size(), 31);
+    // Twelve lines, decisive ones first, then the widest apart, and one
+    // that counts the rest; the report has them all.
+    QTRY_COMPARE(differences(window).size(), 13);
     const QStringList lines = differences(window);
-    QCOMPARE(lines.last(), QStringLiteral("… %1 more").arg(differing - 30));
+    QCOMPARE(lines.last(), QStringLiteral("… %1 more").arg(differing - 12));
     if (closeCall) {
-        for (const QString &line : lines.mid(0, 30))
+        for (const QString &line : lines.mid(0, 12))
             QVERIFY2(line.contains(QStringLiteral("the group's choice")), qPrintable(line));
         return;
     }
     QVERIFY2(lines.first().contains(QStringLiteral("anna +5, ben -5")) ||
                      lines.first().contains(QStringLiteral("anna -5, ben +5")),
              qPrintable(lines.first()));
-    QVERIFY2(lines.at(29).contains(QStringLiteral("anna +2, ben -2")) ||
-                     lines.at(29).contains(QStringLiteral("anna -2, ben +2")),
-             qPrintable(lines.at(29)));
+    QVERIFY2(lines.at(11).contains(QStringLiteral("anna +4, ben -4")) ||
+                     lines.at(11).contains(QStringLiteral("anna -4, ben +4")),
+             qPrintable(lines.at(11)));
 
     // The figures stand whole beside the names.
     QTreeWidget *ranking = list(window, "group_ranking");
